@@ -1,0 +1,217 @@
+#include "platform/machine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/adapter/bios_modes.h"
+#include "platform/adapter/scanout.h"
+#include "platform/front_ends.h"
+#include "platform/png_file.h"
+
+namespace vga400 {
+namespace detail {
+
+Machine* current_machine = nullptr;
+
+namespace {
+// Owns the machine; destroyed at exit, which flushes the trace and closes
+// the front-ends also when a program ends through exit().
+std::unique_ptr<Machine>& machine_slot() {
+    static std::unique_ptr<Machine> slot;
+    return slot;
+}
+}  // namespace
+
+Machine& machine_from_environment() { return install_machine(settings_from_environment()); }
+
+}  // namespace detail
+
+Machine& install_machine(const Settings& settings) {
+    auto& slot = detail::machine_slot();
+    detail::current_machine = nullptr;
+    slot.reset();
+    slot = std::make_unique<Machine>(settings);
+    detail::current_machine = slot.get();
+    return *slot;
+}
+
+namespace {
+
+bool choose_real_pace(const Settings& settings, const KeySource& keys) {
+    if (settings.pace) return *settings.pace == Pace::real;
+    return keys.interactive();
+}
+
+}  // namespace
+
+Machine::Machine(const Settings& settings)
+    : recorder_(settings.keep_accesses, settings.trace_path),
+      heap_(settings.heap_limit),
+      pacer_(false),
+      snapshots_dir_(settings.snapshots_dir),
+      frames_dir_(settings.frames_dir) {
+    if (settings.key_script) {
+        keys_ = std::make_unique<ScriptKeys>(parse_key_script(*settings.key_script));
+        if (settings.display != DisplayChoice::none) display_ = open_display(settings.display);
+    } else {
+        display_ = settings.display == DisplayChoice::none ? nullptr : open_display(settings.display);
+        if (!display_ || !display_->keys()) keys_ = open_standard_input_keys();
+    }
+    KeySource& keys = keys_ ? *keys_ : *display_->keys();
+    pacer_ = Pacer(choose_real_pace(settings, keys));
+    // Power on: the BIOS leaves the PC in text mode 3.
+    bios_load_mode(vga_, 0x03);
+    restart_timing();
+}
+
+Machine::~Machine() { recorder_.flush(); }
+
+void Machine::restart_timing() {
+    timing_ = vga_.timing();
+    timing_generation_ = vga_.timing_generation;
+    frame_origin_ = now_;
+    next_retrace_ = frame_origin_ + timing_.retrace_begin();
+}
+
+bool Machine::in_vertical_retrace() const {
+    Picoseconds position = (now_ - frame_origin_) % timing_.frame();
+    return position >= timing_.retrace_begin() && position < timing_.retrace_begin() + timing_.retrace_length();
+}
+
+Picoseconds Machine::next_retrace_bit_change() const {
+    Picoseconds frame_start = now_ - (now_ - frame_origin_) % timing_.frame();
+    Picoseconds retrace_begin = frame_start + timing_.retrace_begin();
+    if (now_ < retrace_begin) return retrace_begin;
+    Picoseconds retrace_end = retrace_begin + timing_.retrace_length();
+    if (now_ < retrace_end) return retrace_end;
+    return retrace_begin + timing_.frame();
+}
+
+void Machine::pass_retraces() {
+    if (timing_generation_ != vga_.timing_generation) {
+        restart_timing();
+        if (now_ < next_retrace_) return;
+    }
+    while (now_ >= next_retrace_) {
+        Picoseconds when = next_retrace_;
+        next_retrace_ += timing_.frame();
+        on_retrace(when);
+    }
+}
+
+void Machine::on_retrace(Picoseconds when) {
+    ++frame_count_;
+    if (display_ || !frames_dir_.empty()) {
+        scan_out(vga_, frame_);
+        if (!frames_dir_.empty() && !(frame_ == last_written_frame_)) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame-%06llu.png", static_cast<unsigned long long>(frame_count_));
+            write_png(frames_dir_ + name, frame_);
+            last_written_frame_ = frame_;
+        }
+        if (display_) display_->show(frame_);
+    }
+    pacer_.catch_up(when);
+}
+
+void Machine::out8(std::uint16_t port, std::uint8_t value) {
+    if (recorder_.active()) recorder_.record({Access::Kind::out8, port, value});
+    polling_ = false;
+    tick(kPortAccessTime);
+    vga_.out(port, value);
+}
+
+void Machine::out16(std::uint16_t port, std::uint16_t value) {
+    if (recorder_.active()) recorder_.record({Access::Kind::out16, port, value});
+    polling_ = false;
+    tick(kPortAccessTime);
+    vga_.out(port, static_cast<std::uint8_t>(value));
+    tick(kPortAccessTime);
+    vga_.out(static_cast<std::uint16_t>(port + 1), static_cast<std::uint8_t>(value >> 8));
+}
+
+std::uint8_t Machine::in8(std::uint16_t port) {
+    bool status = port == 0x3DA || port == 0x3BA;
+    if (status) {
+        if (timing_generation_ != vga_.timing_generation) restart_timing();
+        // A program that reads the status again and again is waiting for
+        // the retrace bit to change: go straight to that moment.
+        if (polling_) tick(next_retrace_bit_change() - now_);
+    }
+    bool retrace = in_vertical_retrace();
+    Picoseconds line_position = (now_ - frame_origin_) % timing_.frame();
+    bool blanking = line_position / timing_.line >= timing_.display_lines ||
+                    (line_position % timing_.line) * timing_.total_chars >= timing_.line * timing_.display_chars;
+    std::uint8_t value = vga_.in(port, retrace, blanking);
+    tick(kPortAccessTime);
+    polling_ = status;
+    if (recorder_.active()) recorder_.record({Access::Kind::in8, port, value});
+    return value;
+}
+
+void Machine::bios_set_mode(std::uint8_t mode) {
+    if (recorder_.active()) recorder_.record({Access::Kind::mode, mode});
+    polling_ = false;
+    bios_load_mode(vga_, mode);
+    // The BIOS takes about as long as clearing the memory itself would.
+    tick(0x10000 * kMemoryAccessTime);
+}
+
+void Machine::bios_set_dac_block(std::uint8_t first, std::uint16_t count, const std::uint8_t* table) {
+    if (recorder_.active()) {
+        Access access{Access::Kind::dac, first, count};
+        access.bytes.assign(table, table + 3 * count);
+        recorder_.record(std::move(access));
+    }
+    polling_ = false;
+    for (unsigned i = 0; i < count; ++i) {
+        unsigned entry = (first + i) & 0xFF;
+        for (unsigned c = 0; c < 3; ++c) vga_.dac.entries[entry * 3 + c] = table[i * 3 + c] & 0x3F;
+    }
+    tick((1 + 3 * Picoseconds{count}) * kPortAccessTime);
+}
+
+void Machine::delay(unsigned milliseconds) {
+    if (recorder_.active()) recorder_.record({Access::Kind::delay, milliseconds});
+    polling_ = false;
+    tick(Picoseconds{milliseconds} * kPicosPerMillisecond);
+    pacer_.catch_up(now_);
+}
+
+Frame Machine::screen() const {
+    Frame frame;
+    scan_out(vga_, frame);
+    return frame;
+}
+
+void Machine::out_of_keys() {
+    recorder_.flush();
+    std::fprintf(stderr, "vga400: key wait %u found no key left (the keys have run out); ending the run\n",
+                 key_waits_);
+    std::exit(3);
+}
+
+int Machine::wait_key() {
+    ++key_waits_;
+    polling_ = false;
+    if (!snapshots_dir_.empty() || display_) {
+        Frame shown = screen();
+        if (!snapshots_dir_.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/keywait-%02u.png", key_waits_);
+            if (!write_png(snapshots_dir_ + name, shown))
+                std::fprintf(stderr, "vga400: cannot write %s%s\n", snapshots_dir_.c_str(), name);
+        }
+        if (display_) display_->show(shown);
+    }
+    KeySource& keys = keys_ ? *keys_ : *display_->keys();
+    recorder_.flush();
+    std::optional<std::uint8_t> key = keys.next_key();
+    if (!key) out_of_keys();
+    pacer_.reanchor(now_);
+    if (recorder_.active()) recorder_.record({Access::Kind::key, *key});
+    return *key;
+}
+
+}  // namespace vga400

@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/adapter/timing.h"
+#include "platform/adapter/vga_adapter.h"
+#include "platform/display.h"
+#include "platform/far_heap.h"
+#include "platform/frame.h"
+#include "platform/keys.h"
+#include "platform/pacer.h"
+#include "platform/recorder.h"
+#include "platform/settings.h"
+
+namespace vga400 {
+
+// What each access costs on an ISA-bus VGA.
+inline constexpr Picoseconds kPortAccessTime = 1 * kPicosPerMicrosecond;
+inline constexpr Picoseconds kMemoryAccessTime = kPicosPerMicrosecond / 2;
+
+// The PC that the programs run on: the adapter, one virtual clock, the far
+// heap, the keyboard and the front-ends, set up from Settings.
+class Machine {
+public:
+    explicit Machine(const Settings& settings);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // Ports.
+    void out8(std::uint16_t port, std::uint8_t value);
+    void out16(std::uint16_t port, std::uint16_t value);
+    std::uint8_t in8(std::uint16_t port);
+
+    // Video memory at segment:offset.
+    void store8(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+        if (recorder_.active()) recorder_.record({Access::Kind::st8, segment, offset, value});
+        memory_access();
+        vga_.store(linear(segment, offset), value);
+    }
+    void store16(std::uint16_t segment, std::uint16_t offset, std::uint16_t value) {
+        if (recorder_.active()) recorder_.record({Access::Kind::st16, segment, offset, value});
+        memory_access();
+        vga_.store(linear(segment, offset), static_cast<std::uint8_t>(value));
+        memory_access();
+        vga_.store(linear(segment, static_cast<std::uint16_t>(offset + 1)), static_cast<std::uint8_t>(value >> 8));
+    }
+    std::uint8_t load8(std::uint16_t segment, std::uint16_t offset) {
+        memory_access();
+        std::uint8_t value = vga_.load(linear(segment, offset));
+        if (recorder_.active()) recorder_.record({Access::Kind::ld8, segment, offset, value});
+        return value;
+    }
+
+    // Video BIOS.
+    void bios_set_mode(std::uint8_t mode);
+    void bios_set_dac_block(std::uint8_t first, std::uint16_t count, const std::uint8_t* table);
+
+    // Runtime.
+    void* far_allocate(std::uint64_t bytes) { return heap_.allocate(bytes); }
+    void far_release(void* block) { heap_.release(block); }
+    int wait_key();
+    void delay(unsigned milliseconds);
+
+    // For tests, tools and front-ends.
+    VgaAdapter& vga() { return vga_; }
+    Recorder& recorder() { return recorder_; }
+    FarHeap& heap() { return heap_; }
+    Picoseconds now() const { return now_; }
+    std::uint64_t frames_scanned() const { return frame_count_; }
+    unsigned key_waits() const { return key_waits_; }
+    bool in_vertical_retrace() const;
+    Frame screen() const;  // what the display shows now
+
+    static std::uint32_t linear(std::uint16_t segment, std::uint16_t offset) {
+        return (std::uint32_t{segment} << 4) + offset;
+    }
+
+private:
+    void memory_access() {
+        polling_ = false;
+        tick(kMemoryAccessTime);
+    }
+    void tick(Picoseconds cost) {
+        now_ += cost;
+        if (now_ >= next_retrace_) pass_retraces();
+    }
+    void pass_retraces();
+    void on_retrace(Picoseconds when);
+    void restart_timing();
+    Picoseconds next_retrace_bit_change() const;
+    [[noreturn]] void out_of_keys();
+
+    VgaAdapter vga_;
+    Recorder recorder_;
+    FarHeap heap_;
+    Pacer pacer_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<KeySource> keys_;
+    std::string snapshots_dir_;
+    std::string frames_dir_;
+
+    Picoseconds now_ = 0;
+    RasterTiming timing_;
+    unsigned timing_generation_ = ~0u;
+    Picoseconds frame_origin_ = 0;     // line 0 of the current raster timing
+    Picoseconds next_retrace_ = 0;     // start of the next vertical retrace
+    std::uint64_t frame_count_ = 0;
+    bool polling_ = false;             // the last access read input status 1
+    unsigned key_waits_ = 0;
+    Frame frame_;                      // scratch for scanout
+    Frame last_written_frame_;
+};
+
+// The machine the platform calls go to, made from the environment on first
+// use. Tests install a fresh one with their own settings.
+namespace detail {
+extern Machine* current_machine;
+Machine& machine_from_environment();
+}  // namespace detail
+
+inline Machine& machine() {
+    return detail::current_machine ? *detail::current_machine : detail::machine_from_environment();
+}
+Machine& install_machine(const Settings& settings);
+
+}  // namespace vga400

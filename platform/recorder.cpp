@@ -1,0 +1,80 @@
+#include "platform/recorder.h"
+
+#include <cstdio>
+
+namespace vga400 {
+
+std::string format_access(const Access& x) {
+    char buf[64];
+    switch (x.kind) {
+        case Access::Kind::out8: std::snprintf(buf, sizeof buf, "out8 %x %x", x.a, x.b); break;
+        case Access::Kind::out16: std::snprintf(buf, sizeof buf, "out16 %x %x", x.a, x.b); break;
+        case Access::Kind::in8: std::snprintf(buf, sizeof buf, "in8 %x %x", x.a, x.b); break;
+        case Access::Kind::st8: std::snprintf(buf, sizeof buf, "st8 %x %x %x", x.a, x.b, x.c); break;
+        case Access::Kind::st16: std::snprintf(buf, sizeof buf, "st16 %x %x %x", x.a, x.b, x.c); break;
+        case Access::Kind::ld8: std::snprintf(buf, sizeof buf, "ld8 %x %x %x", x.a, x.b, x.c); break;
+        case Access::Kind::mode: std::snprintf(buf, sizeof buf, "mode %x", x.a); break;
+        case Access::Kind::delay: std::snprintf(buf, sizeof buf, "delay %x", x.a); break;
+        case Access::Kind::key: std::snprintf(buf, sizeof buf, "key %x", x.a); break;
+        case Access::Kind::dac: {
+            std::snprintf(buf, sizeof buf, "dac %x %x ", x.a, x.b);
+            std::string line = buf;
+            static constexpr char kHex[] = "0123456789abcdef";
+            for (std::uint8_t byte : x.bytes) {
+                line += kHex[byte >> 4];
+                line += kHex[byte & 15];
+            }
+            return line;
+        }
+    }
+    return buf;
+}
+
+Recorder::Recorder(bool keep_in_memory, const std::string& trace_path) : keep_(keep_in_memory) {
+    if (!trace_path.empty()) {
+        file_ = std::fopen(trace_path.c_str(), "w");
+        if (!file_) std::fprintf(stderr, "vga400: cannot write the trace file %s\n", trace_path.c_str());
+    }
+}
+
+Recorder::~Recorder() {
+    flush();
+    if (file_) std::fclose(file_);
+}
+
+void Recorder::record(Access access) {
+    if (file_) {
+        std::string line = format_access(access);
+        bool foldable = access.kind == Access::Kind::in8 && access.a == 0x3DA;
+        if (foldable && line == pending_) {
+            ++repeats_;
+        } else {
+            write_line(pending_, repeats_);
+            pending_ = line;
+            repeats_ = 1;
+            if (!foldable) {
+                write_line(pending_, repeats_);
+                pending_.clear();
+                repeats_ = 0;
+            }
+        }
+    }
+    if (keep_) accesses_.push_back(std::move(access));
+}
+
+void Recorder::write_line(const std::string& line, unsigned repeats) {
+    if (line.empty() || !file_) return;
+    if (repeats > 1)
+        std::fprintf(file_, "%s *%u\n", line.c_str(), repeats);
+    else
+        std::fprintf(file_, "%s\n", line.c_str());
+}
+
+void Recorder::flush() {
+    write_line(pending_, repeats_);
+    pending_.clear();
+    repeats_ = 0;
+    if (file_) std::fflush(file_);
+}
+
+}  // namespace vga400

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vga400 {
+
+// One access that the driver or library made, in program order.
+struct Access {
+    enum class Kind : std::uint8_t { out8, out16, in8, st8, st16, ld8, mode, dac, delay, key };
+    Kind kind;
+    std::uint32_t a = 0;  // port, segment, mode, first entry, milliseconds, key code
+    std::uint32_t b = 0;  // value, offset, count
+    std::uint32_t c = 0;  // value of a memory access
+    std::vector<std::uint8_t> bytes{};  // the DAC table of a dac access
+
+    bool operator==(const Access&) const = default;
+};
+
+// The trace line of an access: "out8 3c4 2", "st16 a000 7cfe 0", ...
+std::string format_access(const Access& access);
+
+// Keeps the accesses in memory (for tests) and/or writes them to a trace
+// file, folding runs of identical input-status reads into one line.
+class Recorder {
+public:
+    Recorder(bool keep_in_memory, const std::string& trace_path);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    bool active() const { return keep_ || file_; }
+    void record(Access access);
+    void flush();
+
+    const std::vector<Access>& accesses() const { return accesses_; }
+    void clear() { accesses_.clear(); }
+
+private:
+    void write_line(const std::string& line, unsigned repeats);
+
+    bool keep_;
+    std::FILE* file_ = nullptr;
+    std::vector<Access> accesses_;
+    std::string pending_;   // the line being folded
+    unsigned repeats_ = 0;
+};
+
+}  // namespace vga400

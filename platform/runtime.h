@@ -1,0 +1,15 @@
+#pragma once
+// The C runtime calls of the PC that the library and programs use beside
+// the standard library: the far heap, key input without echo and delay.
+#include <cstdint>
+
+// A block of far memory, or null when there is none (also for 0 bytes).
+void* farmalloc(unsigned long bytes);
+void farfree(void* block);
+
+// Waits for one key and returns its code without echo. A key with an
+// extended code gives 0 first and its scan code on the next call.
+int getch();
+
+// Waits the given number of milliseconds.
+void delay(unsigned milliseconds);

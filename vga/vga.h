@@ -1,0 +1,23 @@
+#pragma once
+// The display driver: register-level routines for the planar 320x400
+// 256-colour mode with two pages (page 0 at segment A000h, page 1 at A7D0h).
+// Colours are the low byte of their argument.
+#include <cstdint>
+
+// Modes and register control.
+void set320by400mode();
+void vga720x350();
+void vga320x200();
+void clear_screen(std::uint16_t color, std::uint16_t vseg);
+void palete_set(const std::uint8_t* pal);
+void set_plane_enable();
+void set_write_mode(std::uint16_t mode);
+
+// Dots and lines.
+void put_dot(std::uint16_t x, std::uint16_t y, std::uint16_t color, std::uint16_t vseg);
+void m_line(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint16_t color,
+            std::uint16_t vseg);
+
+// Glyphs: 16x16 (32 bytes) and 8x16 (16 bytes) bitmaps, set bits painted.
+void put16_16(std::uint16_t x, std::int16_t y, const std::int8_t* glyph, std::uint16_t color, std::uint16_t vseg);
+void put8_16(std::uint16_t x, std::int16_t y, const std::int8_t* glyph, std::uint16_t color, std::uint16_t vseg);
