@@ -7,7 +7,7 @@
 
 namespace vga400::test {
 
-std::optional<Frame> read_png(const std::string& path) {
+std::optional<Frame> read_png(const std::string& path, std::array<std::uint8_t, 768>* palette8) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -32,6 +32,11 @@ std::optional<Frame> read_png(const std::string& path) {
         frame.palette[i * 3 + 0] = colours[i].red >> 2;
         frame.palette[i * 3 + 1] = colours[i].green >> 2;
         frame.palette[i * 3 + 2] = colours[i].blue >> 2;
+        if (palette8) {
+            (*palette8)[i * 3 + 0] = colours[i].red;
+            (*palette8)[i * 3 + 1] = colours[i].green;
+            (*palette8)[i * 3 + 2] = colours[i].blue;
+        }
     }
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
     for (int y = 0; y < frame.height; ++y)

@@ -1,0 +1,128 @@
+// The four driver demonstrations run headless with keys; the screen at each
+// key wait is what a person would see, computed here from what the programs
+// draw.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/adapter/bios_modes.h"
+#include "tests/support/png_read.h"
+#include "tests/support/run_program.h"
+
+namespace vga400 {
+namespace {
+
+// Page 0 of a freshly entered planar mode, in the BIOS's default palette.
+Frame blank_page() {
+    Frame f;
+    f.width = 320;
+    f.height = 400;
+    f.pixels.assign(320 * 400, 0);
+    f.palette = default_palette_256();
+    return f;
+}
+
+void set(Frame& f, int x, int y, std::uint8_t c) { f.pixels[static_cast<std::size_t>(y) * 320 + x] = c; }
+
+Frame ovak2_screen() {
+    Frame f = blank_page();
+    set(f, 100, 100, 50);
+    set(f, 210, 210, 170);
+    set(f, 210, 300, 170);
+    return f;
+}
+
+Frame ovak3_screen() {
+    Frame f = blank_page();
+    // From (0,0) toward (319,399), y-major: x steps when the error passes 399.
+    int x = 0, err = 399 / 2;
+    for (int y = 0; y < 399; ++y) {
+        set(f, x, y, 170);
+        err += 319;
+        if (err > 399) {
+            ++x;
+            err -= 399;
+        }
+    }
+    for (int y = 0; y < 350; ++y) set(f, 60, y, 70);
+    return f;
+}
+
+Frame ovak4_screen() {
+    Frame f = blank_page();
+    f.pixels.assign(320 * 400, 200);
+    return f;
+}
+
+struct ProgramCase {
+    const char* program;
+    std::function<Frame()> screen;
+};
+
+class DriverProgram : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(DriverProgram, ShowsItsPictureAtTheKeyWaitAndEndsNormally) {
+    const ProgramCase& c = GetParam();
+    test::ProgramRun run = test::run_program(c.program, "x", VGA400_DATA_DIR);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out, "") << "nothing on standard output on a normal run";
+    ASSERT_EQ(run.snapshots.size(), 1u) << "one key wait";
+    auto shown = test::read_png(run.snapshots[0]);
+    ASSERT_TRUE(shown);
+    Frame expected = c.screen();
+    EXPECT_EQ(shown->width, expected.width);
+    EXPECT_EQ(shown->height, expected.height);
+    EXPECT_EQ(shown->palette, expected.palette);
+    int wrong = 0;
+    for (std::size_t i = 0; i < expected.pixels.size() && i < shown->pixels.size(); ++i)
+        if (shown->pixels[i] != expected.pixels[i] && ++wrong <= 5)
+            ADD_FAILURE() << "pixel (" << i % 320 << "," << i / 320 << ") is " << int(shown->pixels[i])
+                          << ", expected " << int(expected.pixels[i]);
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DriverProgram,
+                         ::testing::Values(ProgramCase{"ovak1", blank_page}, ProgramCase{"ovak2", ovak2_screen},
+                                           ProgramCase{"ovak3", ovak3_screen}, ProgramCase{"ovak4", ovak4_screen}),
+                         [](const auto& info) { return std::string(info.param.program); });
+
+TEST(DriverPrograms, Ovak1RunsInAFolderWithoutDataFiles) {
+    std::string empty = test::make_temp_dir("empty");
+    test::ProgramRun run = test::run_program("ovak1", "q", empty);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.snapshots.size(), 1u);
+}
+
+TEST(DriverPrograms, AnyKeyEndsAKeyWaitCtrlCAndExtendedKeysIncluded) {
+    for (const char* keys : {"\\x03", "\\x1b", "\\x00\\x3b", "\\x0d"}) {
+        test::ProgramRun run = test::run_program("ovak1", keys, VGA400_DATA_DIR);
+        EXPECT_EQ(run.exit_status, 0) << keys << ": " << run.err;
+    }
+}
+
+TEST(DriverPrograms, AKeyWaitAfterTheKeysRunOutEndsTheRunWithAMessage) {
+    test::ProgramRun run = test::run_program("ovak2", "", VGA400_DATA_DIR);
+    EXPECT_NE(run.exit_status, 0);
+    EXPECT_NE(run.err.find("key"), std::string::npos) << run.err;
+    EXPECT_EQ(run.snapshots.size(), 1u) << "the screen of that key wait is still written";
+}
+
+TEST(DriverPrograms, TheTraceRecordsTheWholeRun) {
+    std::string dir = test::make_temp_dir("trace");
+    test::ProgramRun run = test::run_program("ovak2", "k", VGA400_DATA_DIR, {{"VGA400_TRACE", dir + "/trace.txt"}});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    std::FILE* f = std::fopen((dir + "/trace.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> lines;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) lines.emplace_back(line);
+    std::fclose(f);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "mode 13\n");
+    EXPECT_EQ(lines[lines.size() - 2], "key 6b\n");
+    EXPECT_EQ(lines.back(), "mode 3\n");
+    EXPECT_EQ(lines[lines.size() - 3], "st8 a000 5df4 aa\n");  // (210, 300) in colour 170
+}
+
+}  // namespace
+}  // namespace vga400
