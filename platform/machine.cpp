@@ -47,6 +47,7 @@ bool choose_real_pace(const Settings& settings, const KeySource& keys) {
 
 Machine::Machine(const Settings& settings)
     : recorder_(settings.keep_accesses, settings.trace_path),
+      recording_(recorder_.active()),
       heap_(settings.heap_limit),
       pacer_(false),
       snapshots_dir_(settings.snapshots_dir),
@@ -116,14 +117,14 @@ void Machine::on_retrace(Picoseconds when) {
 }
 
 void Machine::out8(std::uint16_t port, std::uint8_t value) {
-    if (recorder_.active()) recorder_.record({Access::Kind::out8, port, value});
+    if (recording_) recorder_.record({Access::Kind::out8, port, value});
     polling_ = false;
     tick(kPortAccessTime);
     vga_.out(port, value);
 }
 
 void Machine::out16(std::uint16_t port, std::uint16_t value) {
-    if (recorder_.active()) recorder_.record({Access::Kind::out16, port, value});
+    if (recording_) recorder_.record({Access::Kind::out16, port, value});
     polling_ = false;
     tick(kPortAccessTime);
     vga_.out(port, static_cast<std::uint8_t>(value));
@@ -146,12 +147,12 @@ std::uint8_t Machine::in8(std::uint16_t port) {
     std::uint8_t value = vga_.in(port, retrace, blanking);
     tick(kPortAccessTime);
     polling_ = status;
-    if (recorder_.active()) recorder_.record({Access::Kind::in8, port, value});
+    if (recording_) recorder_.record({Access::Kind::in8, port, value});
     return value;
 }
 
 void Machine::bios_set_mode(std::uint8_t mode) {
-    if (recorder_.active()) recorder_.record({Access::Kind::mode, mode});
+    if (recording_) recorder_.record({Access::Kind::mode, mode});
     polling_ = false;
     bios_load_mode(vga_, mode);
     // The BIOS takes about as long as clearing the memory itself would.
@@ -159,7 +160,7 @@ void Machine::bios_set_mode(std::uint8_t mode) {
 }
 
 void Machine::bios_set_dac_block(std::uint8_t first, std::uint16_t count, const std::uint8_t* table) {
-    if (recorder_.active()) {
+    if (recording_) {
         Access access{Access::Kind::dac, first, count};
         access.bytes.assign(table, table + 3 * count);
         recorder_.record(std::move(access));
@@ -173,7 +174,7 @@ void Machine::bios_set_dac_block(std::uint8_t first, std::uint16_t count, const 
 }
 
 void Machine::delay(unsigned milliseconds) {
-    if (recorder_.active()) recorder_.record({Access::Kind::delay, milliseconds});
+    if (recording_) recorder_.record({Access::Kind::delay, milliseconds});
     polling_ = false;
     tick(Picoseconds{milliseconds} * kPicosPerMillisecond);
     pacer_.catch_up(now_);
@@ -210,7 +211,7 @@ int Machine::wait_key() {
     std::optional<std::uint8_t> key = keys.next_key();
     if (!key) out_of_keys();
     pacer_.reanchor(now_);
-    if (recorder_.active()) recorder_.record({Access::Kind::key, *key});
+    if (recording_) recorder_.record({Access::Kind::key, *key});
     return *key;
 }
 

@@ -35,12 +35,12 @@ public:
 
     // Video memory at segment:offset.
     void store8(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-        if (recorder_.active()) recorder_.record({Access::Kind::st8, segment, offset, value});
+        if (recording_) recorder_.record({Access::Kind::st8, segment, offset, value});
         memory_access();
         vga_.store(linear(segment, offset), value);
     }
     void store16(std::uint16_t segment, std::uint16_t offset, std::uint16_t value) {
-        if (recorder_.active()) recorder_.record({Access::Kind::st16, segment, offset, value});
+        if (recording_) recorder_.record({Access::Kind::st16, segment, offset, value});
         memory_access();
         vga_.store(linear(segment, offset), static_cast<std::uint8_t>(value));
         memory_access();
@@ -49,7 +49,7 @@ public:
     std::uint8_t load8(std::uint16_t segment, std::uint16_t offset) {
         memory_access();
         std::uint8_t value = vga_.load(linear(segment, offset));
-        if (recorder_.active()) recorder_.record({Access::Kind::ld8, segment, offset, value});
+        if (recording_) recorder_.record({Access::Kind::ld8, segment, offset, value});
         return value;
     }
 
@@ -94,6 +94,7 @@ private:
 
     VgaAdapter vga_;
     Recorder recorder_;
+    bool recording_;
     FarHeap heap_;
     Pacer pacer_;
     std::unique_ptr<Display> display_;

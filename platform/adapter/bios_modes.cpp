@@ -103,6 +103,7 @@ void load_registers(VgaAdapter& vga, const ModeTable& t) {
     vga.dac.pel_mask = 0xFF;
     vga.dac.set_write_index(0);
     vga.latches = 0;
+    vga.update_data_path();
     ++vga.timing_generation;
 }
 

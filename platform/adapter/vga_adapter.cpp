@@ -20,12 +20,18 @@ constexpr std::uint8_t rotate_right(std::uint8_t value, unsigned count) {
 
 }  // namespace
 
-std::int32_t VgaAdapter::window_offset(std::uint32_t linear) const {
+void VgaAdapter::update_data_path() {
     static constexpr std::uint32_t kBase[4] = {0xA0000, 0xA0000, 0xB0000, 0xB8000};
     static constexpr std::uint32_t kSize[4] = {0x20000, 0x10000, 0x8000, 0x8000};
-    unsigned map = graphics.memory_map();
-    if (linear < kBase[map] || linear - kBase[map] >= kSize[map]) return -1;
-    return static_cast<std::int32_t>(linear - kBase[map]);
+    window_base_ = kBase[graphics.memory_map()];
+    window_size_ = kSize[graphics.memory_map()];
+    addressing_ = sequencer.chain4()     ? Addressing::chain4
+                  : sequencer.odd_even() ? Addressing::odd_even
+                                         : Addressing::planar;
+    planar_write_mask_ = kPlaneMasks[sequencer.map_mask];
+    bool plain = graphics.write_mode() == 0 && graphics.data_rotate == 0 && graphics.enable_set_reset == 0 &&
+                 graphics.bit_mask == 0xFF;
+    write_path_ = plain ? WritePath::cpu_byte : graphics.write_mode() == 1 ? WritePath::latches : WritePath::general;
 }
 
 std::uint32_t VgaAdapter::written_planes(std::uint8_t value) const {
@@ -57,31 +63,31 @@ std::uint32_t VgaAdapter::written_planes(std::uint8_t value) const {
 }
 
 void VgaAdapter::store(std::uint32_t linear, std::uint8_t value) {
-    std::int32_t offset = window_offset(linear);
-    if (offset < 0) return;
-    std::uint32_t address = static_cast<std::uint32_t>(offset);
-    unsigned enabled = sequencer.map_mask;
-    if (sequencer.chain4()) {
-        enabled &= 1u << (address & 3);
+    std::uint32_t address = linear - window_base_;  // below the window wraps to a large value
+    if (address >= window_size_) return;
+    std::uint32_t mask = planar_write_mask_;
+    if (addressing_ == Addressing::chain4) {
+        mask = kPlaneMasks[sequencer.map_mask & (1u << (address & 3))];
         address &= ~3u;
-    } else if (sequencer.odd_even()) {
-        enabled &= (address & 1) ? 0x0A : 0x05;
+    } else if (addressing_ == Addressing::odd_even) {
+        mask = kPlaneMasks[sequencer.map_mask & ((address & 1) ? 0x0A : 0x05)];
         address &= ~1u;
     }
-    std::uint32_t mask = kPlaneMasks[enabled];
+    std::uint32_t data = write_path_ == WritePath::cpu_byte  ? broadcast(value)
+                         : write_path_ == WritePath::latches ? latches
+                                                             : written_planes(value);
     std::uint32_t& cell = planes[address & 0xFFFF];
-    cell = (cell & ~mask) | (written_planes(value) & mask);
+    cell = (cell & ~mask) | (data & mask);
 }
 
 std::uint8_t VgaAdapter::load(std::uint32_t linear) {
-    std::int32_t offset = window_offset(linear);
-    if (offset < 0) return 0xFF;
-    std::uint32_t address = static_cast<std::uint32_t>(offset);
+    std::uint32_t address = linear - window_base_;
+    if (address >= window_size_) return 0xFF;
     unsigned plane = graphics.read_map_select;
-    if (sequencer.chain4()) {
+    if (addressing_ == Addressing::chain4) {
         plane = address & 3;
         address &= ~3u;
-    } else if (sequencer.odd_even()) {
+    } else if (addressing_ == Addressing::odd_even) {
         plane = (plane & 2) | (address & 1);
         address &= ~1u;
     }
@@ -114,13 +120,17 @@ void VgaAdapter::out(std::uint16_t port, std::uint8_t value) {
         case 0x3C5:
             sequencer.write(value);
             if ((sequencer.index & 0x07) == 1) ++timing_generation;
+            update_data_path();
             break;
         case 0x3C6: dac.pel_mask = value; break;
         case 0x3C7: dac.set_read_index(value); break;
         case 0x3C8: dac.set_write_index(value); break;
         case 0x3C9: dac.write_data(value); break;
         case 0x3CE: graphics.index = value; break;
-        case 0x3CF: graphics.write(value); break;
+        case 0x3CF:
+            graphics.write(value);
+            update_data_path();
+            break;
         default: break;  // nothing answers there
     }
 }

@@ -43,6 +43,10 @@ public:
 
     RasterTiming timing() const;
 
+    // Derives the CPU data path from the sequencer and graphics registers;
+    // called after any change of them that does not come through out().
+    void update_data_path();
+
     std::uint8_t plane_byte(unsigned plane, std::uint32_t address) const {
         return static_cast<std::uint8_t>(planes[address & 0xFFFF] >> (8 * plane));
     }
@@ -53,10 +57,18 @@ public:
     }
 
 private:
+    enum class Addressing : std::uint8_t { planar, chain4, odd_even };
+
     bool colour_io() const { return misc_output & 0x01; }
-    // Offset into the window, or -1 when the address is outside it.
-    std::int32_t window_offset(std::uint32_t linear) const;
     std::uint32_t written_planes(std::uint8_t value) const;
+
+    // The data path as the registers set it, kept up to date by update_data_path.
+    std::uint32_t window_base_ = 0xB8000;
+    std::uint32_t window_size_ = 0x8000;
+    Addressing addressing_ = Addressing::odd_even;
+    std::uint32_t planar_write_mask_ = 0;  // the map mask, one byte a plane
+    enum class WritePath : std::uint8_t { cpu_byte, latches, general };
+    WritePath write_path_ = WritePath::general;  // cpu_byte: write mode 0 storing the byte unchanged
 };
 
 }  // namespace vga400

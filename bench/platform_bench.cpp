@@ -1,0 +1,57 @@
+// The hot paths of the PC model: a video-memory store, a latch move and the
+// scanout of one 320x400 frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/adapter/scanout.h"
+#include "platform/machine.h"
+#include "platform/pc.h"
+#include "vga/vga.h"
+
+namespace {
+
+void planar_machine() {
+    vga400::Settings settings;
+    settings.display = vga400::DisplayChoice::none;
+    settings.pace = vga400::Pace::fast;
+    settings.key_script = "";
+    vga400::install_machine(settings);
+    set320by400mode();
+}
+
+void BM_PlanarByteStore(benchmark::State& state) {
+    planar_machine();
+    std::uint16_t offset = 0;
+    for (auto _ : state) {
+        mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
+        offset = static_cast<std::uint16_t>(offset + 1) % 32000;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlanarByteStore);
+
+void BM_LatchMove(benchmark::State& state) {
+    planar_machine();
+    set_write_mode(1);
+    set_plane_enable();
+    std::uint16_t offset = 0;
+    for (auto _ : state) {
+        mem_load8(0xA000, offset);
+        mem_store8(0xA7D0, offset, 0);
+        offset = static_cast<std::uint16_t>(offset + 1) % 32000;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LatchMove);
+
+void BM_ScanOutPlanarFrame(benchmark::State& state) {
+    planar_machine();
+    for (std::uint16_t offset = 0; offset < 32000; ++offset) mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
+    vga400::Frame frame;
+    for (auto _ : state) {
+        vga400::scan_out(vga400::machine().vga(), frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(BM_ScanOutPlanarFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
