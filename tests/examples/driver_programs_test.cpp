@@ -59,6 +59,8 @@ struct ProgramCase {
     std::function<Frame()> screen;
 };
 
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.program; }
+
 class DriverProgram : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(DriverProgram, ShowsItsPictureAtTheKeyWaitAndEndsNormally) {
