@@ -3,7 +3,11 @@
 // draw.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "platform/adapter/bios_modes.h"
 #include "tests/support/png_read.h"
@@ -124,6 +128,34 @@ TEST(DriverPrograms, TheTraceRecordsTheWholeRun) {
     EXPECT_EQ(lines[lines.size() - 2], "key 6b\n");
     EXPECT_EQ(lines.back(), "mode 3\n");
     EXPECT_EQ(lines[lines.size() - 3], "st8 a000 5df4 aa\n");  // (210, 300) in colour 170
+}
+
+// Frames depend on virtual time alone: real and fast pace give the same files.
+TEST(DriverPrograms, RealAndFastPaceGiveTheSameFrames) {
+    std::map<std::string, std::string> frames;
+    for (const char* pace : {"fast", "real"}) {
+        std::string dir = test::make_temp_dir(std::string("frames-") + pace);
+        test::ProgramRun run =
+            test::run_program("ovak4", "k", VGA400_DATA_DIR, {{"VGA400_PACE", pace}, {"VGA400_FRAMES", dir}});
+        ASSERT_EQ(run.exit_status, 0) << run.err;
+        std::string listing;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            frames[std::string(pace) + "/" + entry.path().filename().string()] = bytes.str();
+        }
+    }
+    ASSERT_FALSE(frames.empty());
+    std::size_t fast = 0;
+    for (const auto& [name, bytes] : frames) {
+        if (name.rfind("fast/", 0) != 0) continue;
+        ++fast;
+        auto twin = frames.find("real/" + name.substr(5));
+        ASSERT_NE(twin, frames.end()) << name;
+        EXPECT_EQ(twin->second, bytes) << name;
+    }
+    EXPECT_EQ(2 * fast, frames.size());
 }
 
 }  // namespace
