@@ -3,7 +3,6 @@
 file(READ "${COPYRIGHT}" copyright_text)
 file(WRITE "${OUTPUT}"
 "hangul.fnt is derived from the Hangul syllables of GNU Unifont (Debian package unifont).
-Licence: GPL-2+, as the Debian copyright file below gives it; upstream GNU Unifont
-releases its glyphs under GPL-2+ with the GNU font embedding exception.
+Licence: GPL-2+, as the Debian copyright file below gives it.
 
 ${copyright_text}")
