@@ -69,3 +69,20 @@ void graphputs(std::int16_t x, std::int16_t y, std::int16_t f, std::int8_t color
 void htextxy(std::int8_t cho, std::int8_t jung, std::int8_t jong, std::int16_t f, std::int8_t color,
              std::uint16_t vesg);
 void textxy(std::int8_t text, std::int16_t f, std::int8_t color, std::uint16_t vesg);
+
+// Page display, retrace wait and display start.
+extern std::int8_t PAGE_MODE;  // 1: page 1 shown, else page 0
+
+void view_page(std::int8_t mode);
+void view_page_auto_change();
+std::uint16_t memory_page_select();
+void V_Sync();
+void start_addr(std::uint16_t i);
+void pelpan(std::uint16_t x);
+
+// Latch copies in the state they need: write mode 1, all planes; write
+// mode 0 again afterwards.
+void page_source_target_move(std::uint16_t source, std::uint16_t target);
+void y_line_copy(std::uint16_t so_x, std::uint16_t pa_so, std::uint16_t ta_x, std::uint16_t pa_ta);
+void copy_so_ta(std::int16_t p1_x, std::int16_t p1_y, std::uint16_t source, std::int16_t p2_x, std::int16_t p2_y,
+                std::uint16_t target, std::int16_t w, std::int16_t h);

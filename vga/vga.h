@@ -21,3 +21,11 @@ void m_line(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t 
 // Glyphs: 16x16 (32 bytes) and 8x16 (16 bytes) bitmaps, set bits painted.
 void put16_16(std::uint16_t x, std::int16_t y, const std::int8_t* glyph, std::uint16_t color, std::uint16_t vseg);
 void put8_16(std::uint16_t x, std::int16_t y, const std::int8_t* glyph, std::uint16_t color, std::uint16_t vseg);
+
+// Latch copies: one-byte moves inside video memory, which copy four pixels
+// each in write mode 1 with all planes enabled. Columns count bytes (four
+// pixels), rows 80 bytes; offsets wrap within the 64 KB of a segment.
+void copy_page(std::uint16_t source, std::uint16_t target);
+void yline_memory_move(std::uint16_t so_x, std::uint16_t pa_so, std::uint16_t ta_x, std::uint16_t pa_ta);
+void copy_page1_page2(std::uint16_t p1_x, std::uint16_t p1_y, std::uint16_t source, std::uint16_t p2_x,
+                      std::uint16_t p2_y, std::uint16_t target, std::uint16_t w, std::uint16_t h);
