@@ -86,3 +86,15 @@ void page_source_target_move(std::uint16_t source, std::uint16_t target);
 void y_line_copy(std::uint16_t so_x, std::uint16_t pa_so, std::uint16_t ta_x, std::uint16_t pa_ta);
 void copy_so_ta(std::int16_t p1_x, std::int16_t p1_y, std::uint16_t source, std::int16_t p2_x, std::int16_t p2_y,
                 std::uint16_t target, std::int16_t w, std::int16_t h);
+
+// Hardware scrolling between the two pages.
+void scroll_up(std::uint16_t gan);
+void scroll_down(std::uint16_t gan);
+void scroll_left();
+void scroll_right();
+
+// Palette effects on PALETTE: fades and the ramp to grey.
+void fade_run(std::int16_t p);
+void fade_in(std::int16_t dely);
+void fade_out(std::int16_t dely);
+void gray_run(std::uint16_t delayy);

@@ -29,3 +29,17 @@ void copy_page(std::uint16_t source, std::uint16_t target);
 void yline_memory_move(std::uint16_t so_x, std::uint16_t pa_so, std::uint16_t ta_x, std::uint16_t pa_ta);
 void copy_page1_page2(std::uint16_t p1_x, std::uint16_t p1_y, std::uint16_t source, std::uint16_t p2_x,
                       std::uint16_t p2_y, std::uint16_t target, std::uint16_t w, std::uint16_t h);
+
+// The linear mode 13h: rows of 320 bytes at A000h, and far buffers laid out
+// the same way.
+void vga_pset(std::uint16_t x, std::uint16_t y, std::uint16_t color);
+std::uint16_t vga_get(std::uint16_t x, std::uint16_t y);
+void linex(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint16_t color);
+void liney(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint16_t color);
+void put_image(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, const std::uint8_t* source,
+               std::uint16_t target_seg);
+void get_image(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint8_t* target,
+               std::uint16_t source_seg);
+void block_copy_far(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
+                    const std::uint8_t* source, std::uint8_t* target);
+void copy_so_ta_far(const std::uint8_t* source, std::uint8_t* target, std::uint16_t count);
