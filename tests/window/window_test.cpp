@@ -1,0 +1,207 @@
+// The window front-end in a real X server (Xvfb): the picture a person sees
+// is the headless snapshot of the same moment, scaled to 4:3; keys typed in
+// the window reach the key waits as a PC keyboard gives them; closing the
+// window ends the program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/frame.h"
+#include "tests/support/png_read.h"
+#include "tests/support/run_program.h"
+#include "tests/window/child_process.h"
+#include "tests/window/virtual_screen.h"
+
+namespace vga400::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The window opens at the 640x480 of its 4:3 picture; a screen of that size
+// shows exactly the window.
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+// A 6-bit DAC value at full 8-bit scale, as a monitor shows it.
+std::uint8_t eight_bit(std::uint8_t v) { return static_cast<std::uint8_t>(v << 2 | v >> 4); }
+
+Rgb colour_of(const Frame& frame, int x, int y) {
+    const std::uint8_t* entry = &frame.palette[frame.at(x, y) * 3];
+    return {eight_bit(entry[0]), eight_bit(entry[1]), eight_bit(entry[2])};
+}
+
+// The source pixels that may show at a screen position: the one under the
+// pixel's centre, and its neighbour across a source edge that passes
+// within half a screen pixel (where renderers may round either way).
+std::vector<int> sources_along(int screen_position, int screen_size, int source_size) {
+    double centre = (screen_position + 0.5) * source_size / screen_size;
+    int nearest = static_cast<int>(centre);
+    std::vector<int> sources{nearest};
+    double half_pixel = 0.5 * source_size / screen_size;
+    if (centre - nearest < half_pixel && nearest > 0) sources.push_back(nearest - 1);
+    if (nearest + 1 - centre < half_pixel && nearest + 1 < source_size) sources.push_back(nearest + 1);
+    return sources;
+}
+
+struct Comparison {
+    int exact = 0;       // pixels equal to the source pixel under their centre
+    int within = 0;      // pixels equal to one of their candidate sources
+    int total = 0;
+};
+
+Comparison compare_scaled(const Frame& frame, const std::vector<std::uint8_t>& screen) {
+    Comparison c;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        auto rows = sources_along(y, kScreenHeight, frame.height);
+        for (int x = 0; x < kScreenWidth; ++x) {
+            auto columns = sources_along(x, kScreenWidth, frame.width);
+            const std::uint8_t* p = &screen[(static_cast<std::size_t>(y) * kScreenWidth + x) * 3];
+            Rgb seen{p[0], p[1], p[2]};
+            ++c.total;
+            if (seen == colour_of(frame, columns[0], rows[0])) ++c.exact;
+            bool any = false;
+            for (int sy : rows)
+                for (int sx : columns) any = any || seen == colour_of(frame, sx, sy);
+            if (any) ++c.within;
+        }
+    }
+    return c;
+}
+
+// The screen at the program's first key wait, as the headless run saves it.
+Frame headless_snapshot(const std::vector<std::string>& argv, const std::string& working_dir) {
+    std::string snapshots = make_temp_dir("snapshots");
+    ChildProcess run(argv, working_dir,
+                     {{"VGA400_DISPLAY", "none"}, {"VGA400_PACE", "fast"}, {"VGA400_KEYS", "x"},
+                      {"VGA400_SNAPSHOTS", snapshots}});
+    EXPECT_EQ(run.wait_for_exit(60s), 0) << run.err();
+    auto frame = read_png(snapshots + "/keywait-01.png");
+    EXPECT_TRUE(frame.has_value());
+    return frame.value_or(Frame{});
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb_installed()) GTEST_SKIP() << "Xvfb is not installed";
+        screen_ = std::make_unique<VirtualScreen>(kScreenWidth, kScreenHeight);
+        ASSERT_TRUE(screen_->started()) << "Xvfb did not start";
+    }
+
+    std::unique_ptr<ChildProcess> start_in_window(const std::vector<std::string>& argv) {
+        return std::make_unique<ChildProcess>(
+            argv, VGA400_DATA_DIR,
+            std::map<std::string, std::string>{
+                {"DISPLAY", screen_->display()}, {"VGA400_DISPLAY", "window"}, {"VGA400_PACE", "real"}});
+    }
+
+    // Takes screenshots until one shows `expected` or time runs out.
+    Comparison wait_for_picture(const Frame& expected) {
+        Comparison best;
+        auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (auto shot = screen_->screenshot()) {
+                best = compare_scaled(expected, *shot);
+                if (best.within == best.total) break;
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        return best;
+    }
+
+    std::unique_ptr<VirtualScreen> screen_;
+};
+
+struct ShownScreen {
+    const char* name;
+    std::vector<std::string> argv;  // relative to the binary folder
+    const char* window_name;
+    int width, height;              // of the frame
+};
+void PrintTo(const ShownScreen& s, std::ostream* os) { *os << s.name; }
+
+class WindowShowsTheSnapshot : public WindowTest, public ::testing::WithParamInterface<ShownScreen> {};
+
+TEST_P(WindowShowsTheSnapshot, PixelForPixelAtFourByThreeAndAKeyEndsTheWait) {
+    std::vector<std::string> argv = GetParam().argv;
+    argv[0] = std::string(VGA400_BINARY_DIR) + "/" + argv[0];
+    Frame expected = headless_snapshot(argv, VGA400_DATA_DIR);
+    ASSERT_EQ(expected.width, GetParam().width);
+    ASSERT_EQ(expected.height, GetParam().height);
+
+    auto program = start_in_window(argv);
+    auto window = screen_->wait_for_window(GetParam().window_name);
+    ASSERT_TRUE(window) << program->err();
+
+    Comparison c = wait_for_picture(expected);
+    // Every pixel shows its own source pixel, or its neighbour where a
+    // source edge passes within half a screen pixel; nearly all exactly.
+    RecordProperty("exact_pixels", c.exact);
+    EXPECT_EQ(c.within, c.total);
+    EXPECT_GE(c.exact, c.total * 99 / 100);
+
+    EXPECT_EQ(screen_->run_tool({"xdotool", "key", "space"}), 0);
+    EXPECT_EQ(program->wait_for_exit(20s), 0) << program->err();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowShowsTheSnapshot,
+    ::testing::Values(ShownScreen{"PlanarLines", {"bin/ovak3"}, "ovak3", 320, 400},
+                      ShownScreen{"AllColoursMode13", {"tests/window/front_end_probe", "keys", "0", "1"},
+                                  "front_end_probe", 320, 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, KeysTypedWhileBusyReachTheKeyWaitsInOrderAsPcCodes) {
+    struct Typed {
+        const char* xdotool_key;
+        std::vector<std::uint8_t> codes;
+    };
+    const std::vector<Typed> typed = {
+        {"a", {0x61}},          {"shift+a", {0x41}},    {"7", {0x37}},         {"ctrl+c", {0x03}},
+        {"ctrl+z", {0x1A}},     {"Return", {0x0D}},     {"Escape", {0x1B}},    {"BackSpace", {0x08}},
+        {"Tab", {0x09}},        {"space", {0x20}},      {"F1", {0x00, 0x3B}},  {"F10", {0x00, 0x44}},
+        {"F11", {0x00, 0x85}},  {"F12", {0x00, 0x86}},  {"Up", {0x00, 0x48}},  {"Left", {0x00, 0x4B}},
+        {"Home", {0x00, 0x47}}, {"Next", {0x00, 0x51}}, {"Insert", {0x00, 0x52}}, {"Delete", {0x00, 0x53}},
+    };
+    std::vector<std::string> xdotool = {"xdotool", "key"};
+    std::string expected;
+    for (const auto& t : typed) {
+        xdotool.push_back(t.xdotool_key);
+        for (std::uint8_t code : t.codes) {
+            char line[4];
+            std::snprintf(line, sizeof line, "%02x\n", code);
+            expected += line;
+        }
+    }
+    int count = static_cast<int>(expected.size() / 3);
+
+    // Busy for two seconds before the first key wait: the keys come meanwhile.
+    auto program = start_in_window({probe_path(), "keys", "2000", std::to_string(count)});
+    ASSERT_TRUE(screen_->wait_for_window("front_end_probe")) << program->err();
+    EXPECT_EQ(screen_->run_tool(xdotool), 0);
+    ASSERT_EQ(program->wait_for_exit(20s), 0) << program->err();
+    EXPECT_EQ(program->out(), expected);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramAtOnceWithAMessage) {
+    auto program = start_in_window({probe_path(), "keys", "0", "1"});
+    auto window = screen_->wait_for_window("front_end_probe");
+    ASSERT_TRUE(window) << program->err();
+    ASSERT_TRUE(screen_->ask_to_close(*window));
+    auto status = program->wait_for_exit(10s);
+    ASSERT_TRUE(status) << "still running after the window was closed";
+    EXPECT_NE(*status, 0);
+    EXPECT_GT(*status, 0) << "ended by a signal";
+    EXPECT_EQ(program->err(), "vga400: the window was closed; ending the program\n");
+    EXPECT_EQ(program->out(), "");
+}
+
+}  // namespace
+}  // namespace vga400::test
