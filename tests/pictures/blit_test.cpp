@@ -143,7 +143,7 @@ TEST_P(BlitWorkedExample, CutsPassesAndPixels) {
             << "page 1 untouched";
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, BlitWorkedExample, ::testing::ValuesIn(kWorkedExamples),
+INSTANTIATE_TEST_SUITE_P(Examples, BlitWorkedExample, ::testing::ValuesIn(kWorkedExamples),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Calls with nothing on the page: no port and no byte written.
