@@ -56,13 +56,19 @@ struct Comparison {
     int total = 0;
 };
 
-Comparison compare_scaled(const Frame& frame, const std::vector<std::uint8_t>& screen) {
+// Where the picture lies on the screen.
+struct Area {
+    int x, y, width, height;
+};
+constexpr Area kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
+
+Comparison compare_scaled(const Frame& frame, const std::vector<std::uint8_t>& screen, Area area = kWholeScreen) {
     Comparison c;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        auto rows = sources_along(y, kScreenHeight, frame.height);
-        for (int x = 0; x < kScreenWidth; ++x) {
-            auto columns = sources_along(x, kScreenWidth, frame.width);
-            const std::uint8_t* p = &screen[(static_cast<std::size_t>(y) * kScreenWidth + x) * 3];
+    for (int y = 0; y < area.height; ++y) {
+        auto rows = sources_along(y, area.height, frame.height);
+        for (int x = 0; x < area.width; ++x) {
+            auto columns = sources_along(x, area.width, frame.width);
+            const std::uint8_t* p = &screen[(static_cast<std::size_t>(y + area.y) * kScreenWidth + x + area.x) * 3];
             Rgb seen{p[0], p[1], p[2]};
             ++c.total;
             if (seen == colour_of(frame, columns[0], rows[0])) ++c.exact;
@@ -73,6 +79,17 @@ Comparison compare_scaled(const Frame& frame, const std::vector<std::uint8_t>& s
         }
     }
     return c;
+}
+
+// Screen pixels in the area that are not black.
+int lit_pixels(const std::vector<std::uint8_t>& screen, Area area) {
+    int lit = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const std::uint8_t* p = &screen[(static_cast<std::size_t>(y) * kScreenWidth + x) * 3];
+            if (p[0] || p[1] || p[2]) ++lit;
+        }
+    return lit;
 }
 
 // The screen at the program's first key wait, as the headless run saves it.
@@ -102,19 +119,22 @@ protected:
                 {"DISPLAY", screen_->display()}, {"VGA400_DISPLAY", "window"}, {"VGA400_PACE", "real"}});
     }
 
-    // Takes screenshots until one shows `expected` or time runs out.
-    Comparison wait_for_picture(const Frame& expected) {
+    // Takes screenshots until one shows `expected` in `area` or time runs out.
+    Comparison wait_for_picture(const Frame& expected, Area area = kWholeScreen) {
         Comparison best;
         auto deadline = std::chrono::steady_clock::now() + 15s;
         while (std::chrono::steady_clock::now() < deadline) {
             if (auto shot = screen_->screenshot()) {
-                best = compare_scaled(expected, *shot);
+                last_shot_ = *shot;
+                best = compare_scaled(expected, *shot, area);
                 if (best.within == best.total) break;
             }
             std::this_thread::sleep_for(200ms);
         }
         return best;
     }
+
+    std::vector<std::uint8_t> last_shot_;
 
     std::unique_ptr<VirtualScreen> screen_;
 };
@@ -157,6 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownScreen{"AllColoursMode13", {"tests/window/front_end_probe", "keys", "0", "1"},
                                   "front_end_probe", 320, 200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, AResizedWindowLetterboxesTheFourByThreePicture) {
+    std::vector<std::string> argv = {std::string(VGA400_BINARY_DIR) + "/bin/ovak3"};
+    Frame expected = headless_snapshot(argv, VGA400_DATA_DIR);
+    auto program = start_in_window(argv);
+    auto window = screen_->wait_for_window("ovak3");
+    ASSERT_TRUE(window) << program->err();
+
+    // 640x240 is twice as wide as 4:3 wants: a 320x240 picture in the
+    // middle, black bars of 160 pixels on either side.
+    ASSERT_EQ(screen_->run_tool({"xdotool", "windowsize", std::to_string(*window), "640", "240"}), 0);
+    Comparison c = wait_for_picture(expected, Area{160, 0, 320, 240});
+    EXPECT_EQ(c.within, c.total);
+    EXPECT_GE(c.exact, c.total * 99 / 100);
+    EXPECT_EQ(lit_pixels(last_shot_, Area{0, 0, 160, 240}), 0);
+    EXPECT_EQ(lit_pixels(last_shot_, Area{480, 0, 160, 240}), 0);
+
+    EXPECT_EQ(screen_->run_tool({"xdotool", "key", "Return"}), 0);
+    EXPECT_EQ(program->wait_for_exit(20s), 0) << program->err();
+}
 
 TEST_F(WindowTest, KeysTypedWhileBusyReachTheKeyWaitsInOrderAsPcCodes) {
     struct Typed {
