@@ -24,5 +24,9 @@ void bios_set_dac_block(std::uint8_t first, std::uint16_t count, const std::uint
 
 void* farmalloc(unsigned long bytes) { return machine().far_allocate(bytes); }
 void farfree(void* block) { machine().far_release(block); }
+FarBlockSpan far_block_span(const void* address) {
+    vga400::FarHeap::Block block = machine().heap().block_containing(address);
+    return {block.start, block.size};
+}
 int getch() { return machine().wait_key(); }
 void delay(unsigned milliseconds) { machine().delay(milliseconds); }

@@ -7,6 +7,15 @@
 void* farmalloc(unsigned long bytes);
 void farfree(void* block);
 
+// The far-heap block that holds an address: its first byte and its size,
+// or a null start and size 0 where no block in use holds it. Lets routines
+// that take far pointers keep their accesses inside the caller's block.
+struct FarBlockSpan {
+    const std::uint8_t* start = nullptr;
+    std::uint64_t size = 0;
+};
+FarBlockSpan far_block_span(const void* address);
+
 // Waits for one key and returns its code without echo. A key with an
 // extended code gives 0 first and its scan code on the next call.
 int getch();
