@@ -51,7 +51,8 @@ private:
     int texture_width_ = 0;
     int texture_height_ = 0;
     Frame uploaded_;                 // the frame the texture holds
-    bool unpresented_ = false;       // the texture is newer than the window
+    Frame latest_;                   // a newer frame, shown when time allows
+    bool latest_waiting_ = false;
     bool needs_redraw_ = false;      // the window lost its picture (exposed, resized)
     std::chrono::steady_clock::time_point last_present_{};
     std::deque<std::uint8_t> typed_;  // codes not yet taken by a key wait
@@ -90,9 +91,15 @@ bool SdlWindow::open(std::string& why_not) {
 
 void SdlWindow::show(const Frame& frame) {
     handle_pending_events();
-    if (!(frame == uploaded_)) upload(frame);
-    auto now = std::chrono::steady_clock::now();
-    if ((unpresented_ && now - last_present_ >= kMinPresentInterval) || needs_redraw_) present();
+    bool changed = !(frame == uploaded_);
+    if (changed && std::chrono::steady_clock::now() - last_present_ < kMinPresentInterval) {
+        latest_ = frame;  // too soon after the last one: keep it for later
+        latest_waiting_ = true;
+        return;
+    }
+    if (changed) upload(frame);
+    latest_waiting_ = false;
+    if (changed || needs_redraw_) present();
 }
 
 void SdlWindow::upload(const Frame& frame) {
@@ -114,7 +121,6 @@ void SdlWindow::upload(const Frame& frame) {
     }
     SDL_UnlockTexture(texture_);
     uploaded_ = frame;
-    unpresented_ = true;
 }
 
 void SdlWindow::present() {
@@ -122,12 +128,15 @@ void SdlWindow::present() {
     if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     last_present_ = std::chrono::steady_clock::now();
-    unpresented_ = false;
     needs_redraw_ = false;
 }
 
 std::optional<std::uint8_t> SdlWindow::next_key() {
-    if (unpresented_) present();
+    if (latest_waiting_) {
+        upload(latest_);
+        latest_waiting_ = false;
+        present();
+    }
     handle_pending_events();
     while (typed_.empty()) {
         SDL_Event event;

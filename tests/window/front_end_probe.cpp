@@ -2,6 +2,8 @@
 // examples do, but takes what to do from its command line.
 //   keys BUSY_MS COUNT  draws a pattern, stays busy BUSY_MS, then prints
 //                       the codes of COUNT key waits, one a line in hex
+//   fills C1 C2 MS      fills the screen with colour C1, waits MS, then with
+//                       C2, and waits for a key
 //   exit-at-once        starts the PC, says whether the terminal echoes,
 //                       and ends through exit(0) as a failing loader does
 #include <cstdio>
@@ -33,6 +35,20 @@ int print_keys(unsigned busy_ms, int count) {
     return 0;
 }
 
+void fill(std::uint8_t colour) {
+    for (std::uint16_t i = 0; i < 64000; ++i) mem_store8(0xA000, i, colour);
+}
+
+int show_fills(std::uint8_t first, std::uint8_t second, unsigned ms) {
+    bios_set_mode(0x13);
+    fill(first);
+    delay(ms);
+    fill(second);
+    getch();
+    bios_set_mode(0x03);
+    return 0;
+}
+
 [[noreturn]] void exit_at_once() {
     bios_set_mode(0x13);
     struct termios settings;
@@ -46,7 +62,10 @@ int print_keys(unsigned busy_ms, int count) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "keys") == 0)
         return print_keys(static_cast<unsigned>(std::atoi(argv[2])), std::atoi(argv[3]));
+    if (argc == 5 && std::strcmp(argv[1], "fills") == 0)
+        return show_fills(static_cast<std::uint8_t>(std::atoi(argv[2])), static_cast<std::uint8_t>(std::atoi(argv[3])),
+                          static_cast<unsigned>(std::atoi(argv[4])));
     if (argc == 2 && std::strcmp(argv[1], "exit-at-once") == 0) exit_at_once();
-    std::fprintf(stderr, "usage: front_end_probe keys BUSY_MS COUNT | exit-at-once\n");
+    std::fprintf(stderr, "usage: front_end_probe keys BUSY_MS COUNT | fills C1 C2 MS | exit-at-once\n");
     return 2;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/adapter/bios_modes.h"
 #include "platform/frame.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
@@ -177,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownScreen{"AllColoursMode13", {"tests/window/front_end_probe", "keys", "0", "1"},
                                   "front_end_probe", 320, 200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen all in one colour of the BIOS's default palette.
+Frame filled(std::uint8_t colour) {
+    Frame f;
+    f.width = 320;
+    f.height = 200;
+    f.pixels.assign(320 * 200, colour);
+    f.palette = default_palette_256();
+    return f;
+}
+
+TEST_F(WindowTest, FramesShowAsTheyAreScannedOutNotOnlyAtKeyWaits) {
+    // Colour 40 for three seconds of delay, then colour 100 until a key.
+    auto program = start_in_window({probe_path(), "fills", "40", "100", "3000"});
+    ASSERT_TRUE(screen_->wait_for_window("front_end_probe")) << program->err();
+    Comparison during_delay = wait_for_picture(filled(40));
+    EXPECT_EQ(during_delay.exact, during_delay.total);
+    Comparison at_key_wait = wait_for_picture(filled(100));
+    EXPECT_EQ(at_key_wait.exact, at_key_wait.total);
+    EXPECT_EQ(screen_->run_tool({"xdotool", "key", "x"}), 0);
+    EXPECT_EQ(program->wait_for_exit(20s), 0) << program->err();
+}
 
 TEST_F(WindowTest, AResizedWindowLetterboxesTheFourByThreePicture) {
     std::vector<std::string> argv = {std::string(VGA400_BINARY_DIR) + "/bin/ovak3"};
