@@ -111,9 +111,10 @@ void Machine::on_retrace(Picoseconds when) {
             write_png(frames_dir_ + name, frame_);
             last_written_frame_ = frame_;
         }
-        if (display_) display_->show(frame_);
     }
+    // In real pace the frame goes to the window when the wall clock reaches it.
     pacer_.catch_up(when);
+    if (display_) display_->show(frame_);
 }
 
 void Machine::out8(std::uint16_t port, std::uint8_t value) {
@@ -137,10 +138,17 @@ std::uint8_t Machine::in8(std::uint16_t port) {
     if (status) {
         if (timing_generation_ != vga_.timing_generation) restart_timing();
         // A program that reads the status again and again is waiting for
-        // the retrace bit to change: go straight to that moment.
-        if (polling_) tick(next_retrace_bit_change() - now_);
+        // the retrace bit to change: go straight to that moment. A read right
+        // after the one that saw the change begins a new wait, which the bit
+        // as it stands may already end (a start address write in the retrace
+        // that a retrace wait has just found).
+        if (polling_ && !poll_saw_change_) tick(next_retrace_bit_change() - now_);
     }
     bool retrace = in_vertical_retrace();
+    if (status) {
+        poll_saw_change_ = polling_ && retrace != last_retrace_;
+        last_retrace_ = retrace;
+    }
     Picoseconds line_position = (now_ - frame_origin_) % timing_.frame();
     bool blanking = line_position / timing_.line >= timing_.display_lines ||
                     (line_position % timing_.line) * timing_.total_chars >= timing_.line * timing_.display_chars;
