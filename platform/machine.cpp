@@ -138,10 +138,9 @@ std::uint8_t Machine::in8(std::uint16_t port) {
     if (status) {
         if (timing_generation_ != vga_.timing_generation) restart_timing();
         // A program that reads the status again and again is waiting for
-        // the retrace bit to change: go straight to that moment. A read right
-        // after the one that saw the change begins a new wait, which the bit
-        // as it stands may already end (a start address write in the retrace
-        // that a retrace wait has just found).
+        // the retrace bit to change: go straight to that moment. The read
+        // after one that saw a change starts a new wait, which the bit as it
+        // is may end at once, so it is taken as it comes.
         if (polling_ && !poll_saw_change_) tick(next_retrace_bit_change() - now_);
     }
     bool retrace = in_vertical_retrace();
