@@ -155,7 +155,7 @@ TEST(PsfFont, RejectsMalformedFonts)
         {"version 2 table ends early", [](Bytes& b) { b.pop_back(); }, psf2},
         {"stray UTF-8 continuation byte", [&](Bytes& b) { b[psf2_table] = 0x80; }, psf2},
         {"glyph size not matching width and height", [](Bytes& b) { b[20] = 5; }, psf2},
-        {"version 1 table ends early", [](Bytes& b) { b.resize(b.size() - 2); }, psf1},
+        {"version 1 table ends early", [](Bytes& b) { b.erase(b.end() - 2, b.end()); }, psf1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
