@@ -1,0 +1,34 @@
+#pragma once
+// The recorded accesses of a palette effect cut into its steps: each step
+// ends with a delay, and holds the retrace wait and DAC writes before it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/recorder.h"
+
+namespace vga400::test {
+
+struct DacStep {
+    int retrace_starts = 0;                   // reads of 3DAh that found bit 3 set after one that found it clear
+    std::vector<std::uint8_t> index_writes;   // values written to 3C8h
+    std::vector<std::uint8_t> values;         // values written to 3C9h, in order
+    bool writes_follow_retrace_start = false; // a DAC write comes right after such a read
+    int other_accesses = 0;                   // anything but status reads, DAC writes and the delay
+    std::optional<unsigned> pause;            // milliseconds of the delay that ends the step
+};
+
+std::vector<DacStep> split_into_steps(const std::vector<Access>& accesses);
+
+// The accesses of trace lines ("in8 3da 9", "out8 3c9 3f", "delay 64",
+// "key 61", ...); a folded run of reads counts once.
+std::vector<Access> parse_trace(const std::vector<std::string>& lines);
+
+std::vector<std::string> read_lines(const std::string& path);
+
+// The lines after the n-th "key" line (from 1) up to the next one; n = 0
+// gives the lines before the first.
+std::vector<std::string> after_key_wait(const std::vector<std::string>& lines, int n);
+
+}  // namespace vga400::test
