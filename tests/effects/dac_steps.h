@@ -25,10 +25,4 @@ std::vector<DacStep> split_into_steps(const std::vector<Access>& accesses);
 // "key 61", ...); a folded run of reads counts once.
 std::vector<Access> parse_trace(const std::vector<std::string>& lines);
 
-std::vector<std::string> read_lines(const std::string& path);
-
-// The lines after the n-th "key" line (from 1) up to the next one; n = 0
-// gives the lines before the first.
-std::vector<std::string> after_key_wait(const std::vector<std::string>& lines, int n);
-
 }  // namespace vga400::test

@@ -11,7 +11,8 @@
 
 #include "tests/effects/dac_steps.h"
 #include "tests/effects/palettes.h"
-#include "tests/effects/pcx_file.h"
+#include "tests/support/pcx_picture.h"
+#include "tests/support/trace_file.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
 
@@ -45,7 +46,7 @@ std::vector<ShownFrame> read_frames(const std::string& dir) {
 
 class Ovak15 : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { picture_ = read_pcx_file(std::string(VGA400_DATA_DIR) + "/maul01.pcx"); }
+    static void SetUpTestSuite() { picture_ = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx"); }
 
     void SetUp() override {
         ASSERT_TRUE(picture_) << "maul01.pcx in the data folder";
@@ -53,8 +54,8 @@ protected:
         ASSERT_EQ(picture_->height, 200);
     }
 
-    static const PcxFile& picture() { return *picture_; }
-    static const Palette& colours() { return picture_->palette; }
+    static const PcxPicture& picture() { return *picture_; }
+    static const Palette& colours() { return picture_->palette6; }
 
     static Palette grey() { return toward_grey(colours(), passes_to_grey(colours())); }
 
@@ -118,7 +119,7 @@ protected:
     }
 
 private:
-    static inline std::optional<PcxFile> picture_;
+    static inline std::optional<PcxPicture> picture_;
 };
 
 std::vector<Palette> fade_levels(const Palette& palette, int first, int last) {
@@ -148,12 +149,12 @@ TEST_F(Ovak15, ShowsThePictureThenBlackThenLevel99ThenGreyAtItsFourKeyWaits) {
 TEST_F(Ovak15, EachEffectStepWaitsForARetraceWritesTheDacAndPauses100Ms) {
     std::string dir = make_temp_dir("ovak15-trace");
     ProgramRun r = run("abcd", {{"VGA400_TRACE", dir + "/trace.txt"}});
-    std::vector<std::string> lines = read_lines(dir + "/trace.txt");
+    std::vector<std::string> lines = read_trace_lines(dir + "/trace.txt");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("key ", 0) == 0; }),
               4)
         << "the effects read no key";
 
-    for (const std::string& line : after_key_wait(lines, 0))
+    for (const std::string& line : trace_after_key_wait(lines, 0))
         EXPECT_TRUE(line.rfind("out8 3c8", 0) != 0 && line.rfind("out8 3c9", 0) != 0)
             << "before the first key the palette goes through the BIOS: " << line;
 
@@ -168,7 +169,7 @@ TEST_F(Ovak15, EachEffectStepWaitsForARetraceWritesTheDacAndPauses100Ms) {
     for (int n = 1; n <= 3; ++n) {
         const Effect& effect = effects[n - 1];
         SCOPED_TRACE(effect.what);
-        std::vector<DacStep> steps = split_into_steps(parse_trace(after_key_wait(lines, n)));
+        std::vector<DacStep> steps = split_into_steps(parse_trace(trace_after_key_wait(lines, n)));
         ASSERT_EQ(steps.size(), effect.steps.size());
         for (std::size_t k = 0; k < steps.size(); ++k) {
             SCOPED_TRACE("step " + std::to_string(k + 1));
@@ -182,7 +183,7 @@ TEST_F(Ovak15, EachEffectStepWaitsForARetraceWritesTheDacAndPauses100Ms) {
             if (HasFailure()) return;
         }
     }
-    EXPECT_EQ(after_key_wait(lines, 4), std::vector<std::string>{"mode 3"});
+    EXPECT_EQ(trace_after_key_wait(lines, 4), std::vector<std::string>{"mode 3"});
 }
 
 TEST_F(Ovak15, EachFadeTakesALittleMoreThan10SecondsOfVirtualTime) {
@@ -230,7 +231,7 @@ TEST(Ovak15WithoutPicture, PrintsTheNotFoundMessageAndEndsWithStatus0BeforeAnyKe
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out, "maul01.pcx file not found\n.");
     EXPECT_TRUE(r.snapshots.empty()) << "no key wait reached";
-    std::vector<std::string> lines = read_lines(empty + "/trace.txt");
+    std::vector<std::string> lines = read_trace_lines(empty + "/trace.txt");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "mode 13");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "mode 3"), 0) << "the display stays in the planar mode";

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/pages/pcx_picture.h"
+#include "tests/support/pcx_picture.h"
+#include "tests/support/trace_file.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
 
@@ -64,27 +65,6 @@ private:
     static inline std::optional<PcxPicture> picture_;
 };
 
-std::vector<std::string> trace_lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The trace lines after the n-th key wait (from 1) up to the next one.
-std::vector<std::string> between_key_waits(const std::vector<std::string>& lines, int n) {
-    std::vector<std::string> part;
-    int keys = 0;
-    for (const std::string& line : lines) {
-        if (line.rfind("key ", 0) == 0) {
-            if (++keys > n) break;
-            continue;
-        }
-        if (keys == n) part.push_back(line);
-    }
-    return part;
-}
-
 TEST_F(PageCopyProgram, Ovak14ShowsThePictureAboveThenItsTopLeft80By110PixelsAgainAtColumns80To159OfRows201To310) {
     int coloured = 0;
     for (int y = 0; y < 110; ++y)
@@ -111,7 +91,7 @@ TEST_F(PageCopyProgram, Ovak10ShowsTheSamePictureBeforeAndAfterSwitchingToThePag
     expect_screen(r.snapshots[1], doubled, "second key wait: the same picture from page 1");
 
     // Between the keys: the latch copy into page 1, and page 1 shown last.
-    std::vector<std::string> step = between_key_waits(trace_lines(dir + "/trace.txt"), 1);
+    std::vector<std::string> step = trace_after_key_wait(read_trace_lines(dir + "/trace.txt"), 1);
     int stores_to_page1 = 0;
     for (const std::string& line : step) stores_to_page1 += line.rfind("st8 a7d0 ", 0) == 0;
     EXPECT_EQ(stores_to_page1, 32000);
@@ -128,7 +108,7 @@ TEST_F(PageCopyProgram, Ovak13ShowsThePictureThenOneColourThenThePictureAgain) {
     expect_screen(
         r.snapshots[1], [](int, int) { return std::uint8_t{0}; }, "second key wait: empty page 1");
     expect_screen(r.snapshots[2], doubled, "third key wait: the picture copied into the shown page 1");
-    EXPECT_EQ(between_key_waits(trace_lines(dir + "/trace.txt"), 1),
+    EXPECT_EQ(trace_after_key_wait(read_trace_lines(dir + "/trace.txt"), 1),
               (std::vector<std::string>{"out8 3d4 c", "out8 3d5 7d"}))
         << "page 1 shown at once, with no retrace wait";
 }
@@ -141,7 +121,7 @@ TEST_P(WithoutPicture, PrintsTheNotFoundMessageAndEndsWithStatus0BeforeAnyKeyWai
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out, "maul01.pcx file not found\n.");
     EXPECT_TRUE(r.snapshots.empty()) << "no key wait reached";
-    std::vector<std::string> lines = trace_lines(empty + "/trace.txt");
+    std::vector<std::string> lines = read_trace_lines(empty + "/trace.txt");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "mode 13");
     for (const std::string& line : lines) EXPECT_NE(line, "mode 3") << "the display stays in the planar mode";

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/adapter/bios_modes.h"
-#include "tests/scroll/pcx_picture.h"
+#include "tests/support/pcx_picture.h"
 #include "tests/scroll/saved_frames.h"
 #include "tests/scroll/screen_model.h"
 #include "tests/support/png_read.h"
@@ -28,8 +28,8 @@ struct Pictures {
 const Pictures& pictures() {
     static const Pictures loaded = [] {
         Pictures p;
-        std::optional<PcxPicture> one = read_pcx_file(std::string(VGA400_DATA_DIR) + "/maul01.pcx");
-        std::optional<PcxPicture> two = read_pcx_file(std::string(VGA400_DATA_DIR) + "/maul02.pcx");
+        std::optional<PcxPicture> one = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx");
+        std::optional<PcxPicture> two = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul02.pcx");
         if (!one || !two) return p;
         p.maul01 = doubled_picture(block_320x200(*one));
         p.maul02 = doubled_picture(block_320x200(*two));
@@ -42,8 +42,8 @@ const Pictures& pictures() {
 class PagePrograms : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(read_pcx_file(std::string(VGA400_DATA_DIR) + "/maul01.pcx")) << "maul01.pcx";
-        ASSERT_TRUE(read_pcx_file(std::string(VGA400_DATA_DIR) + "/maul02.pcx")) << "maul02.pcx";
+        ASSERT_TRUE(read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx")) << "maul01.pcx";
+        ASSERT_TRUE(read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul02.pcx")) << "maul02.pcx";
         ASSERT_NE(pictures().maul01, pictures().maul02) << "the scrolls need two different pictures";
     }
 };

@@ -1,4 +1,4 @@
-#include "tests/scroll/pcx_picture.h"
+#include "tests/support/pcx_picture.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,7 +11,7 @@ int word_at(const std::vector<std::uint8_t>& bytes, std::size_t at) { return byt
 
 }  // namespace
 
-std::optional<PcxPicture> read_pcx_file(const std::string& path) {
+std::optional<PcxPicture> read_pcx_picture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -44,7 +44,10 @@ std::optional<PcxPicture> read_pcx_file(const std::string& path) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             picture.pixels.push_back(lines[static_cast<std::size_t>(y) * line_bytes + x]);
-    for (int k = 0; k < 768; ++k) picture.palette[k] = bytes[palette_at + k];
+    for (int k = 0; k < 768; ++k) {
+        picture.palette[k] = bytes[palette_at + k];
+        picture.palette6[k] = static_cast<std::uint8_t>(bytes[palette_at + k] >> 2);
+    }
     return picture;
 }
 
