@@ -45,7 +45,8 @@ BENCHMARK(BM_LatchMove);
 
 void BM_ScanOutPlanarFrame(benchmark::State& state) {
     planar_machine();
-    for (std::uint16_t offset = 0; offset < 32000; ++offset) mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
+    for (std::uint16_t offset = 0; offset < 32000; ++offset)
+        mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
     vga400::Frame frame;
     for (auto _ : state) {
         vga400::scan_out(vga400::machine().vga(), frame);

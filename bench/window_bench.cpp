@@ -26,7 +26,8 @@ void planar_machine() {
     settings.key_script = "";
     vga400::install_machine(settings);
     set320by400mode();
-    for (std::uint16_t offset = 0; offset < 32000; ++offset) mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
+    for (std::uint16_t offset = 0; offset < 32000; ++offset)
+        mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
 }
 
 void retrace_to_window(benchmark::State& state, bool picture_changes) {

@@ -20,11 +20,11 @@ struct BlitStyle {
 // The part of an image at (x, y) that lies on the page. The arguments are
 // 16-bit, the sums 32-bit, so no position or size can wrap them.
 struct VisiblePart {
-    std::int32_t startx;       // page column of the first visible column
-    std::int32_t top;          // page row of the first visible row
-    std::int32_t xsize;        // visible columns
-    std::int32_t ysize;        // visible block rows
-    std::size_t first_pixel;   // block position of the first visible pixel
+    std::int32_t startx;      // page column of the first visible column
+    std::int32_t top;         // page row of the first visible row
+    std::int32_t xsize;       // visible columns
+    std::int32_t ysize;       // visible block rows
+    std::size_t first_pixel;  // block position of the first visible pixel
 };
 
 bool cut_to_page(std::int16_t x, std::int16_t y, std::int16_t _xsize, std::int16_t _ysize, VisiblePart& part) {
@@ -84,22 +84,22 @@ void blit(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _
 
 }  // namespace
 
-void put_image_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                    std::int16_t _ysize, std::uint16_t vseg) {
+void put_image_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                    std::uint16_t vseg) {
     blit(x, y, dat, _xsize, _ysize, vseg, {1, false});
 }
 
-void put_sprite_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                     std::int16_t _ysize, std::uint16_t vseg) {
+void put_sprite_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                     std::uint16_t vseg) {
     blit(x, y, dat, _xsize, _ysize, vseg, {1, true});
 }
 
-void put_image_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                     std::int16_t _ysize, std::uint16_t vseg) {
+void put_image_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                     std::uint16_t vseg) {
     blit(x, y, dat, _xsize, _ysize, vseg, {2, false});
 }
 
-void put_sprite_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                      std::int16_t _ysize, std::uint16_t vseg) {
+void put_sprite_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                      std::uint16_t vseg) {
     blit(x, y, dat, _xsize, _ysize, vseg, {2, true});
 }

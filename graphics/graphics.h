@@ -28,8 +28,8 @@ struct pcx_header {
 };
 static_assert(sizeof(pcx_header) == 128);
 
-extern pcx_header header;             // of the last PCX file read
-extern std::uint8_t PALETTE[768];     // the palette last set through the library
+extern pcx_header header;          // of the last PCX file read
+extern std::uint8_t PALETTE[768];  // the palette last set through the library
 
 std::int8_t* read_pcx(const char* name);
 std::int8_t* load_cel(const char* name, std::uint16_t* xsize, std::uint16_t* ysize);
@@ -37,14 +37,14 @@ void palette_setm(const std::uint8_t* p);
 
 // Clipped blits of an image block onto a page; the 2 forms draw each block
 // row on two page rows, the sprite forms leave colour 0 out.
-void put_image_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                    std::int16_t _ysize, std::uint16_t vseg);
-void put_sprite_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                     std::int16_t _ysize, std::uint16_t vseg);
-void put_image_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                     std::int16_t _ysize, std::uint16_t vseg);
-void put_sprite_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize,
-                      std::int16_t _ysize, std::uint16_t vseg);
+void put_image_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                    std::uint16_t vseg);
+void put_sprite_clip(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                     std::uint16_t vseg);
+void put_image_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                     std::uint16_t vseg);
+void put_sprite_clip2(std::int16_t x, std::int16_t y, const std::int8_t* dat, std::int16_t _xsize, std::int16_t _ysize,
+                      std::uint16_t vseg);
 
 // Fonts and glyph styles.
 extern std::int8_t first[8][20][32];
@@ -64,8 +64,7 @@ extern std::int16_t _y;
 extern std::int8_t han_mem[32];
 extern std::int8_t eng_mem[16];
 
-void graphputs(std::int16_t x, std::int16_t y, std::int16_t f, std::int8_t color, const char* st,
-               std::uint16_t vesg);
+void graphputs(std::int16_t x, std::int16_t y, std::int16_t f, std::int8_t color, const char* st, std::uint16_t vesg);
 void htextxy(std::int8_t cho, std::int8_t jung, std::int8_t jong, std::int16_t f, std::int8_t color,
              std::uint16_t vesg);
 void textxy(std::int8_t text, std::int16_t f, std::int8_t color, std::uint16_t vesg);

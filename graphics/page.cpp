@@ -55,7 +55,7 @@ void pelpan(std::uint16_t x) {
     auto offset = static_cast<std::uint16_t>(x >> 2);
     start_addr(offset);
     V_Sync();
-    port_in8(kInputStatus1);         // attribute flip-flop to index
-    port_out8(kAttribute, 0x33);     // horizontal pel panning, screen kept on
+    port_in8(kInputStatus1);      // attribute flip-flop to index
+    port_out8(kAttribute, 0x33);  // horizontal pel panning, screen kept on
     port_out8(kAttribute, static_cast<std::uint8_t>(xoffset));
 }

@@ -74,8 +74,7 @@ void textxy(std::int8_t text, std::int16_t f, std::int8_t color, std::uint16_t v
 // Walks the string: a byte 80h..FFh and the byte after it, whatever it is,
 // make one Johab code (bit 15 set, then three 5-bit fields); any other byte
 // is one Latin character. The length is taken anew before each character.
-void graphputs(std::int16_t x, std::int16_t y, std::int16_t f, std::int8_t color, const char* st,
-               std::uint16_t vesg) {
+void graphputs(std::int16_t x, std::int16_t y, std::int16_t f, std::int8_t color, const char* st, std::uint16_t vesg) {
     _x = x;
     _y = y;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(st);

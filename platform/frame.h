@@ -9,7 +9,7 @@ namespace vga400 {
 struct Frame {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;        // width x height, rows top to bottom
+    std::vector<std::uint8_t> pixels;         // width x height, rows top to bottom
     std::array<std::uint8_t, 768> palette{};  // 256 x (red, green, blue), 0..63
 
     std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

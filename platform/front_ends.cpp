@@ -1,9 +1,10 @@
 #include "platform/front_ends.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/terminal_keys.h"
 #ifdef VGA400_HAVE_WINDOW
@@ -41,8 +42,10 @@ std::unique_ptr<Display> open_display(DisplayChoice choice) {
     say_headless("cannot open a window (" + why_not + ")");
     return nullptr;
 #else
-    if (choice == DisplayChoice::window || display_present()) say_headless("no window front-end in this build");
-    else say_headless("no display to open a window on");
+    if (choice == DisplayChoice::window || display_present())
+        say_headless("no window front-end in this build");
+    else
+        say_headless("no display to open a window on");
     return nullptr;
 #endif
 }

@@ -1,7 +1,8 @@
 #include "platform/keys.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace vga400 {
 namespace {

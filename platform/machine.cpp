@@ -1,8 +1,9 @@
 #include "platform/machine.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/adapter/scanout.h"
@@ -195,8 +196,7 @@ Frame Machine::screen() const {
 
 void Machine::out_of_keys() {
     recorder_.flush();
-    std::fprintf(stderr, "vga400: key wait %u found no key left (the keys have run out); ending the run\n",
-                 key_waits_);
+    std::fprintf(stderr, "vga400: key wait %u found no key left (the keys have run out); ending the run\n", key_waits_);
     std::exit(3);
 }
 

@@ -105,14 +105,14 @@ private:
     Picoseconds now_ = 0;
     RasterTiming timing_;
     unsigned timing_generation_ = ~0u;
-    Picoseconds frame_origin_ = 0;     // line 0 of the current raster timing
-    Picoseconds next_retrace_ = 0;     // start of the next vertical retrace
+    Picoseconds frame_origin_ = 0;  // line 0 of the current raster timing
+    Picoseconds next_retrace_ = 0;  // start of the next vertical retrace
     std::uint64_t frame_count_ = 0;
-    bool polling_ = false;             // the last access read input status 1
-    bool poll_saw_change_ = false;     // ... and found the retrace bit changed since the read before
-    bool last_retrace_ = false;        // the retrace bit of the last status read
+    bool polling_ = false;          // the last access read input status 1
+    bool poll_saw_change_ = false;  // ... and found the retrace bit changed since the read before
+    bool last_retrace_ = false;     // the retrace bit of the last status read
     unsigned key_waits_ = 0;
-    Frame frame_;                      // scratch for scanout
+    Frame frame_;  // scratch for scanout
     Frame last_written_frame_;
 };
 

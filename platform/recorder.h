@@ -10,9 +10,9 @@ namespace vga400 {
 struct Access {
     enum class Kind : std::uint8_t { out8, out16, in8, st8, st16, ld8, mode, dac, delay, key };
     Kind kind;
-    std::uint32_t a = 0;  // port, segment, mode, first entry, milliseconds, key code
-    std::uint32_t b = 0;  // value, offset, count
-    std::uint32_t c = 0;  // value of a memory access
+    std::uint32_t a = 0;                // port, segment, mode, first entry, milliseconds, key code
+    std::uint32_t b = 0;                // value, offset, count
+    std::uint32_t c = 0;                // value of a memory access
     std::vector<std::uint8_t> bytes{};  // the DAC table of a dac access
 
     bool operator==(const Access&) const = default;
@@ -43,7 +43,7 @@ private:
     bool keep_;
     std::FILE* file_ = nullptr;
     std::vector<Access> accesses_;
-    std::string pending_;   // the line being folded
+    std::string pending_;  // the line being folded
     unsigned repeats_ = 0;
 };
 

@@ -18,15 +18,21 @@ Settings settings_from_environment() {
     Settings s;
     if (const char* v = env("VGA400_DISPLAY")) {
         std::string_view d = v;
-        if (d == "none") s.display = DisplayChoice::none;
-        else if (d == "window") s.display = DisplayChoice::window;
-        else if (d != "auto") std::fprintf(stderr, "vga400: VGA400_DISPLAY=%s is not none, window or auto\n", v);
+        if (d == "none")
+            s.display = DisplayChoice::none;
+        else if (d == "window")
+            s.display = DisplayChoice::window;
+        else if (d != "auto")
+            std::fprintf(stderr, "vga400: VGA400_DISPLAY=%s is not none, window or auto\n", v);
     }
     if (const char* v = env("VGA400_PACE")) {
         std::string_view p = v;
-        if (p == "real") s.pace = Pace::real;
-        else if (p == "fast") s.pace = Pace::fast;
-        else std::fprintf(stderr, "vga400: VGA400_PACE=%s is not real or fast\n", v);
+        if (p == "real")
+            s.pace = Pace::real;
+        else if (p == "fast")
+            s.pace = Pace::fast;
+        else
+            std::fprintf(stderr, "vga400: VGA400_PACE=%s is not real or fast\n", v);
     }
     if (const char* v = std::getenv("VGA400_KEYS")) s.key_script = v;
     if (const char* v = env("VGA400_SNAPSHOTS")) s.snapshots_dir = v;

@@ -1,12 +1,13 @@
 #include "platform/terminal_keys.h"
 
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <poll.h>
 #include <string>
-#include <termios.h>
-#include <unistd.h>
 
 namespace vga400 {
 namespace {
@@ -78,23 +79,25 @@ std::optional<std::uint8_t> scan_code_of_final(char final) {
 // Keys of the "ESC [ n ~" sequences.
 std::optional<std::uint8_t> scan_code_of_number(int n) {
     switch (n) {
-        case 1: case 7: return 0x47;  // Home
-        case 2: return 0x52;          // Insert
-        case 3: return 0x53;          // Delete
-        case 4: case 8: return 0x4F;  // End
-        case 5: return 0x49;          // PgUp
-        case 6: return 0x51;          // PgDn
-        case 11: return 0x3B;         // F1 to F5
+        case 1:
+        case 7: return 0x47;  // Home
+        case 2: return 0x52;  // Insert
+        case 3: return 0x53;  // Delete
+        case 4:
+        case 8: return 0x4F;   // End
+        case 5: return 0x49;   // PgUp
+        case 6: return 0x51;   // PgDn
+        case 11: return 0x3B;  // F1 to F5
         case 12: return 0x3C;
         case 13: return 0x3D;
         case 14: return 0x3E;
         case 15: return 0x3F;
-        case 17: return 0x40;         // F6 to F10
+        case 17: return 0x40;  // F6 to F10
         case 18: return 0x41;
         case 19: return 0x42;
         case 20: return 0x43;
         case 21: return 0x44;
-        case 23: return 0x85;         // F11, F12
+        case 23: return 0x85;  // F11, F12
         case 24: return 0x86;
         default: return std::nullopt;
     }
@@ -166,7 +169,9 @@ TerminalKeys::~TerminalKeys() {
 std::optional<std::uint8_t> TerminalKeys::read_byte(int timeout_ms) {
     for (;;) {
         if (timeout_ms >= 0) {
-            struct pollfd p{fd_, POLLIN, 0};
+            struct pollfd p {
+                fd_, POLLIN, 0
+            };
             int ready = ::poll(&p, 1, timeout_ms);
             if (ready < 0 && errno == EINTR) continue;
             if (ready <= 0) return std::nullopt;

@@ -43,8 +43,8 @@ constexpr std::uint8_t kFirstPlanePattern = 0x11;
 // The pixels eight columns apart lie in the same plane two bytes on, so
 // both halves of a row are stored under one map-mask value. Columns past
 // 319 are not stored: they would land in the next row or beyond the page.
-void put_glyph(const GlyphStatics& g, unsigned bytes_per_row, std::uint16_t x, std::int16_t y,
-               const std::int8_t* glyph, std::uint16_t color, std::uint16_t vseg) {
+void put_glyph(const GlyphStatics& g, unsigned bytes_per_row, std::uint16_t x, std::int16_t y, const std::int8_t* glyph,
+               std::uint16_t color, std::uint16_t vseg) {
     g.skip_top = 0;
     g.skip_bottom = 0;
     if (y < g.clip_top) {

@@ -95,8 +95,8 @@ void get_image(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16
     });
 }
 
-void block_copy_far(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
-                    const std::uint8_t* source, std::uint8_t* target) {
+void block_copy_far(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, const std::uint8_t* source,
+                    std::uint8_t* target) {
     FarBuffer from_block(source);
     FarBuffer to_block(target);
     each_block_byte(x1, y1, x2, y2, [&](std::uint16_t from, std::uint16_t to) {

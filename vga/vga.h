@@ -40,6 +40,6 @@ void put_image(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16
                std::uint16_t target_seg);
 void get_image(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, std::uint8_t* target,
                std::uint16_t source_seg);
-void block_copy_far(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
-                    const std::uint8_t* source, std::uint8_t* target);
+void block_copy_far(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2, const std::uint8_t* source,
+                    std::uint8_t* target);
 void copy_so_ta_far(const std::uint8_t* source, std::uint8_t* target, std::uint16_t count);

@@ -18,10 +18,10 @@ inline constexpr std::uint16_t kInputStatus1 = 0x3DA;
 }  // namespace vga_port
 
 namespace vga_reg {
-inline constexpr std::uint8_t kMapMask = 0x02;        // sequencer
-inline constexpr std::uint8_t kMemoryMode = 0x04;     // sequencer
-inline constexpr std::uint8_t kGraphicsMode = 0x05;   // graphics controller
-inline constexpr std::uint8_t kMiscellaneous = 0x06;  // graphics controller
+inline constexpr std::uint8_t kMapMask = 0x02;            // sequencer
+inline constexpr std::uint8_t kMemoryMode = 0x04;         // sequencer
+inline constexpr std::uint8_t kGraphicsMode = 0x05;       // graphics controller
+inline constexpr std::uint8_t kMiscellaneous = 0x06;      // graphics controller
 inline constexpr std::uint8_t kMaximumScanLine = 0x09;    // CRTC
 inline constexpr std::uint8_t kStartAddressHigh = 0x0C;   // CRTC
 inline constexpr std::uint8_t kStartAddressLow = 0x0D;    // CRTC

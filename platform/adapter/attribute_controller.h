@@ -14,7 +14,7 @@ struct AttributeController {
     std::uint8_t horizontal_pel_panning = 0x00;
     std::uint8_t color_select = 0x00;
 
-    std::uint8_t index = 0x20;   // bit 5 (palette address source) enables the screen
+    std::uint8_t index = 0x20;    // bit 5 (palette address source) enables the screen
     bool expecting_data = false;  // the flip-flop
 
     bool screen_enabled() const { return index & 0x20; }

@@ -51,19 +51,21 @@ std::array<std::uint8_t, 768> make_default_palette_256() {
     for (int i = 0; i < 16; ++i) set(16 + i, kGreys[i], kGreys[i], kGreys[i]);
 
     // Nine hue wheels of 24 entries: blue, magenta, red, yellow, green, cyan.
+    // clang-format off
     constexpr int kSteps[9][5] = {
         {0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
         {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
         {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16},
     };
+    // clang-format on
     int entry = 32;
     for (const auto& a : kSteps) {
-        for (int k = 0; k < 4; ++k) set(entry++, a[k], a[0], a[4]);      // red rising
-        for (int k = 4; k > 0; --k) set(entry++, a[4], a[0], a[k]);      // blue falling
-        for (int k = 0; k < 4; ++k) set(entry++, a[4], a[k], a[0]);      // green rising
-        for (int k = 4; k > 0; --k) set(entry++, a[k], a[4], a[0]);      // red falling
-        for (int k = 0; k < 4; ++k) set(entry++, a[0], a[4], a[k]);      // blue rising
-        for (int k = 4; k > 0; --k) set(entry++, a[0], a[k], a[4]);      // green falling
+        for (int k = 0; k < 4; ++k) set(entry++, a[k], a[0], a[4]);  // red rising
+        for (int k = 4; k > 0; --k) set(entry++, a[4], a[0], a[k]);  // blue falling
+        for (int k = 0; k < 4; ++k) set(entry++, a[4], a[k], a[0]);  // green rising
+        for (int k = 4; k > 0; --k) set(entry++, a[k], a[4], a[0]);  // red falling
+        for (int k = 0; k < 4; ++k) set(entry++, a[0], a[4], a[k]);  // blue rising
+        for (int k = 4; k > 0; --k) set(entry++, a[0], a[k], a[4]);  // green falling
     }
     return pal;  // 248..255 stay black
 }
@@ -130,8 +132,7 @@ bool bios_load_mode(VgaAdapter& vga, std::uint8_t mode) {
                 for (std::uint32_t a = 0; a < 0x8000; ++a) vga.planes[a] = 0x0720;
             }
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

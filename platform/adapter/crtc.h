@@ -37,8 +37,8 @@ struct Crtc {
 
     unsigned overflow_bit(unsigned bit, unsigned shift) const { return ((regs[0x07] >> bit) & 1u) << shift; }
 
-    unsigned horizontal_total() const { return regs[0x00] + 5u; }             // character clocks a line
-    unsigned horizontal_display_end() const { return regs[0x01] + 1u; }       // characters shown
+    unsigned horizontal_total() const { return regs[0x00] + 5u; }        // character clocks a line
+    unsigned horizontal_display_end() const { return regs[0x01] + 1u; }  // characters shown
     unsigned vertical_total() const { return (regs[0x06] | overflow_bit(0, 8) | overflow_bit(5, 9)) + 2u; }
     unsigned vertical_display_end() const { return (regs[0x12] | overflow_bit(1, 8) | overflow_bit(6, 9)) + 1u; }
     unsigned vertical_retrace_start() const { return regs[0x10] | overflow_bit(2, 8) | overflow_bit(7, 9); }

@@ -12,8 +12,8 @@ struct Dac {
     std::uint8_t pel_mask = 0xFF;
     std::uint8_t write_index = 0;
     std::uint8_t read_index = 0;
-    std::uint8_t component = 0;      // 0 red, 1 green, 2 blue
-    bool reading = false;             // last index set was the read index
+    std::uint8_t component = 0;  // 0 red, 1 green, 2 blue
+    bool reading = false;        // last index set was the read index
     std::array<std::uint8_t, 3> pending{};
 
     void set_write_index(std::uint8_t value) {

@@ -11,7 +11,7 @@ struct GraphicsController {
     std::uint8_t color_compare = 0x00;
     std::uint8_t data_rotate = 0x00;  // bits 0-2 rotate count, bits 3-4 logical function
     std::uint8_t read_map_select = 0x00;
-    std::uint8_t mode = 0x00;         // bits 0-1 write mode, bit 3 read mode, bit 4 odd/even
+    std::uint8_t mode = 0x00;           // bits 0-1 write mode, bit 3 read mode, bit 4 odd/even
     std::uint8_t miscellaneous = 0x00;  // bit 1 chain odd/even, bits 2-3 memory map
     std::uint8_t color_dont_care = 0x0F;
     std::uint8_t bit_mask = 0xFF;

@@ -10,7 +10,7 @@ struct Sequencer {
     std::uint8_t clocking_mode = 0x01;  // bit 0: 8-dot characters
     std::uint8_t map_mask = 0x0F;       // planes that CPU writes reach
     std::uint8_t character_map = 0x00;
-    std::uint8_t memory_mode = 0x0E;    // bit 2: odd/even off, bit 3: chain-4
+    std::uint8_t memory_mode = 0x0E;  // bit 2: odd/even off, bit 3: chain-4
 
     bool chain4() const { return memory_mode & 0x08; }
     bool odd_even() const { return !(memory_mode & 0x04); }

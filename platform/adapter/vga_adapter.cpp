@@ -51,10 +51,8 @@ std::uint32_t VgaAdapter::written_planes(std::uint8_t value) const {
             data = (data & ~forced) | (kPlaneMasks[graphics.set_reset] & forced);
             return (logical(data) & bit_mask) | (latches & ~bit_mask);
         }
-        case 1:
-            return latches;
-        case 2:
-            return (logical(kPlaneMasks[value & 0x0F]) & bit_mask) | (latches & ~bit_mask);
+        case 1: return latches;
+        case 2: return (logical(kPlaneMasks[value & 0x0F]) & bit_mask) | (latches & ~bit_mask);
         default: {
             std::uint32_t mask = broadcast(rotate_right(value, graphics.rotate_count()) & graphics.bit_mask);
             return (logical(kPlaneMasks[graphics.set_reset]) & mask) | (latches & ~mask);
@@ -115,7 +113,10 @@ void VgaAdapter::out(std::uint16_t port, std::uint8_t value) {
     }
     switch (port) {
         case 0x3C0: attribute.write(value); break;
-        case 0x3C2: misc_output = value; ++timing_generation; break;
+        case 0x3C2:
+            misc_output = value;
+            ++timing_generation;
+            break;
         case 0x3C4: sequencer.index = value; break;
         case 0x3C5:
             sequencer.write(value);

@@ -47,7 +47,14 @@ struct Cp437Sign {
     std::uint8_t code;
 };
 constexpr std::array<Cp437Sign, 8> kCodePage437Signs = {{
-    {U'ß', 0xE1}, {U'µ', 0xE6}, {U'±', 0xF1}, {U'÷', 0xF6}, {U'°', 0xF8}, {U'·', 0xFA}, {U'²', 0xFD}, {U'\u00A0', 0xFF},
+    {U'ß', 0xE1},
+    {U'µ', 0xE6},
+    {U'±', 0xF1},
+    {U'÷', 0xF6},
+    {U'°', 0xF8},
+    {U'·', 0xFA},
+    {U'²', 0xFD},
+    {U'\u00A0', 0xFF},
 }};
 
 std::optional<std::uint8_t> code_page_437(char32_t c) {
@@ -90,7 +97,11 @@ std::vector<std::uint8_t> pc_codes_for_text(std::string_view utf8) {
     std::vector<std::uint8_t> codes;
     for (std::size_t i = 0; i < utf8.size();) {
         auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > utf8.size()) break;  // not UTF-8: stop here
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         bool well_formed = true;

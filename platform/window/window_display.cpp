@@ -1,13 +1,13 @@
 #include "platform/window/window_display.h"
 
 #include <SDL2/SDL.h>
+#include <errno.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <errno.h>
 
 #include "platform/window/argb_palette.h"
 #include "platform/window/key_translation.h"
@@ -50,10 +50,10 @@ private:
     SDL_Texture* texture_ = nullptr;
     int texture_width_ = 0;
     int texture_height_ = 0;
-    Frame uploaded_;                 // the frame the texture holds
-    Frame latest_;                   // a newer frame, shown when time allows
+    Frame uploaded_;  // the frame the texture holds
+    Frame latest_;    // a newer frame, shown when time allows
     bool latest_waiting_ = false;
-    bool needs_redraw_ = false;      // the window lost its picture (exposed, resized)
+    bool needs_redraw_ = false;  // the window lost its picture (exposed, resized)
     std::chrono::steady_clock::time_point last_present_{};
     std::deque<std::uint8_t> typed_;  // codes not yet taken by a key wait
 };
@@ -158,8 +158,7 @@ void SdlWindow::handle_pending_events() {
 
 void SdlWindow::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            closed_by_user();
+        case SDL_QUIT: closed_by_user();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_by_user();
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -173,8 +172,7 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             for (std::uint8_t code : pc_codes_for_text(event.text.text)) typed_.push_back(code);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -17,7 +17,7 @@ std::vector<DacStep> split_into_steps(const std::vector<Access>& accesses) {
     std::vector<DacStep> steps;
     DacStep step;
     bool empty = true;
-    std::optional<bool> last_status;   // bit 3 of the last status read in this step
+    std::optional<bool> last_status;  // bit 3 of the last status read in this step
     bool last_was_retrace_start = false;
     for (const Access& a : accesses) {
         empty = false;

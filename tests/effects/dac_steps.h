@@ -11,12 +11,12 @@
 namespace vga400::test {
 
 struct DacStep {
-    int retrace_starts = 0;                   // reads of 3DAh that found bit 3 set after one that found it clear
-    std::vector<std::uint8_t> index_writes;   // values written to 3C8h
-    std::vector<std::uint8_t> values;         // values written to 3C9h, in order
-    bool writes_follow_retrace_start = false; // a DAC write comes right after such a read
-    int other_accesses = 0;                   // anything but status reads, DAC writes and the delay
-    std::optional<unsigned> pause;            // milliseconds of the delay that ends the step
+    int retrace_starts = 0;                    // reads of 3DAh that found bit 3 set after one that found it clear
+    std::vector<std::uint8_t> index_writes;    // values written to 3C8h
+    std::vector<std::uint8_t> values;          // values written to 3C9h, in order
+    bool writes_follow_retrace_start = false;  // a DAC write comes right after such a read
+    int other_accesses = 0;                    // anything but status reads, DAC writes and the delay
+    std::optional<unsigned> pause;             // milliseconds of the delay that ends the step
 };
 
 std::vector<DacStep> split_into_steps(const std::vector<Access>& accesses);

@@ -72,20 +72,21 @@ TEST_P(FadeRunLevel, WritesTheLowByteOfComponentTimesLevelOver100In16BitArithmet
     EXPECT_EQ(dac()[0], c.written & 0x3F) << "the DAC keeps six bits";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, FadeRunLevel,
-    ::testing::Values(LevelCase{63, 100, 63, "full"}, LevelCase{1, 100, 1, "full"},
-                      LevelCase{63, 50, 31, "half of 63 rounded down"}, LevelCase{1, 50, 0, "half of 1"},
-                      LevelCase{2, 50, 1, "half of 2"}, LevelCase{63, 99, 62, "one below"},
-                      LevelCase{1, 99, 0, "one below"}, LevelCase{63, 1, 0, "level 1 is black"},
-                      LevelCase{63, 2, 1, "level 2"}, LevelCase{0, 77, 0, "black stays black"},
-                      LevelCase{63, 101, 63, "6363 / 100"}, LevelCase{63, 200, 126, "12600 / 100"},
-                      LevelCase{63, -1, 0, "-63 / 100 rounds toward zero"},
-                      LevelCase{63, -100, 0xC1, "-63, low byte"}, LevelCase{63, -200, 0x82, "-126, low byte"},
-                      LevelCase{63, 1000, 0xE7, "63000 wraps to -2536, / 100 = -25"},
-                      LevelCase{255, 200, 0x6F, "51000 wraps to -14536, / 100 = -145"},
-                      LevelCase{63, 32767, 0x47, "product's low 16 bits 32705, / 100 = 327"},
-                      LevelCase{1, -32768, 0xB9, "-32768 / 100 = -327"}));
+INSTANTIATE_TEST_SUITE_P(Levels, FadeRunLevel,
+                         ::testing::Values(LevelCase{63, 100, 63, "full"}, LevelCase{1, 100, 1, "full"},
+                                           LevelCase{63, 50, 31, "half of 63 rounded down"},
+                                           LevelCase{1, 50, 0, "half of 1"}, LevelCase{2, 50, 1, "half of 2"},
+                                           LevelCase{63, 99, 62, "one below"}, LevelCase{1, 99, 0, "one below"},
+                                           LevelCase{63, 1, 0, "level 1 is black"}, LevelCase{63, 2, 1, "level 2"},
+                                           LevelCase{0, 77, 0, "black stays black"},
+                                           LevelCase{63, 101, 63, "6363 / 100"}, LevelCase{63, 200, 126, "12600 / 100"},
+                                           LevelCase{63, -1, 0, "-63 / 100 rounds toward zero"},
+                                           LevelCase{63, -100, 0xC1, "-63, low byte"},
+                                           LevelCase{63, -200, 0x82, "-126, low byte"},
+                                           LevelCase{63, 1000, 0xE7, "63000 wraps to -2536, / 100 = -25"},
+                                           LevelCase{255, 200, 0x6F, "51000 wraps to -14536, / 100 = -145"},
+                                           LevelCase{63, 32767, 0x47, "product's low 16 bits 32705, / 100 = 327"},
+                                           LevelCase{1, -32768, 0xB9, "-32768 / 100 = -327"}));
 
 // A step: the retrace wait, fade_run at the step's level, the pause.
 std::vector<Palette> levels_of(const Palette& palette, int first, int last) {

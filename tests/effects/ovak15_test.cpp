@@ -12,9 +12,9 @@
 #include "tests/effects/dac_steps.h"
 #include "tests/effects/palettes.h"
 #include "tests/support/pcx_picture.h"
-#include "tests/support/trace_file.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/trace_file.h"
 
 namespace vga400::test {
 namespace {

@@ -82,8 +82,8 @@ TEST_P(DriverProgram, ShowsItsPictureAtTheKeyWaitAndEndsNormally) {
     int wrong = 0;
     for (std::size_t i = 0; i < expected.pixels.size() && i < shown->pixels.size(); ++i)
         if (shown->pixels[i] != expected.pixels[i] && ++wrong <= 5)
-            ADD_FAILURE() << "pixel (" << i % 320 << "," << i / 320 << ") is " << int(shown->pixels[i])
-                          << ", expected " << int(expected.pixels[i]);
+            ADD_FAILURE() << "pixel (" << i % 320 << "," << i / 320 << ") is " << int(shown->pixels[i]) << ", expected "
+                          << int(expected.pixels[i]);
     EXPECT_EQ(wrong, 0);
 }
 

@@ -2,8 +2,6 @@
 // way the text output composes a syllable, against the source font's own
 // drawing of every syllable. Nothing of the font tool is used here.
 
-#include "johab_syllable.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "johab_syllable.h"
+
 namespace {
 
 constexpr int syllables = 11172;
@@ -23,75 +23,61 @@ constexpr std::size_t endtable_offset = 7936;
 
 using Bitmap = std::array<std::uint8_t, 32>;
 
-std::vector<std::uint8_t> file_bytes(const std::string& path)
-{
+std::vector<std::uint8_t> file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Unicode syllable number n (from U+AC00) to its 32 bytes in the source font.
-std::vector<Bitmap> source_syllables()
-{
+std::vector<Bitmap> source_syllables() {
     std::vector<Bitmap> bitmaps(syllables);
     std::vector<bool> seen(syllables);
     std::ifstream in(VGA400_UNIFONT_HEX);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 5 + 64 || line[4] != ':')
-            continue;
+        if (line.size() < 5 + 64 || line[4] != ':') continue;
         const long code = std::stol(line.substr(0, 4), nullptr, 16);
-        if (code < 0xAC00 || code >= 0xAC00 + syllables)
-            continue;
+        if (code < 0xAC00 || code >= 0xAC00 + syllables) continue;
         Bitmap& bitmap = bitmaps[code - 0xAC00];
         for (int i = 0; i < 32; ++i)
             bitmap[i] = static_cast<std::uint8_t>(std::stoi(line.substr(5 + 2 * i, 2), nullptr, 16));
         seen[code - 0xAC00] = true;
     }
     for (int n = 0; n < syllables; ++n)
-        if (!seen[n])
-            ADD_FAILURE() << "source font lacks syllable " << n;
+        if (!seen[n]) ADD_FAILURE() << "source font lacks syllable " << n;
     return bitmaps;
 }
 
 class GeneratedFont : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         font_ = new std::vector<std::uint8_t>(file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
         source_ = new std::vector<Bitmap>(source_syllables());
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete font_;
         delete source_;
     }
 
     // Syllable L, V, T as the text output draws it: Johab code, fields,
     // glyph indexes and sets, then first OR mid OR endtable.
-    static Bitmap compose(int L, int V, int T)
-    {
+    static Bitmap compose(int L, int V, int T) {
         const auto s = johab::select(johab::fields_of(johab::code_of(L, V, T)));
         Bitmap glyph{};
         const auto add = [&](std::size_t offset) {
-            for (int i = 0; i < 32; ++i)
-                glyph[i] |= (*font_)[offset + i];
+            for (int i = 0; i < 32; ++i) glyph[i] |= (*font_)[offset + i];
         };
-        if (s.h1 != 0)
-            add(first_offset + 640 * s.t1 + 32 * s.h1);
-        if (s.h2 != 0)
-            add(mid_offset + 704 * s.t2 + 32 * s.h2);
-        if (s.h3 != 0)
-            add(endtable_offset + 896 * s.t3 + 32 * s.h3);
+        if (s.h1 != 0) add(first_offset + 640 * s.t1 + 32 * s.h1);
+        if (s.h2 != 0) add(mid_offset + 704 * s.t2 + 32 * s.h2);
+        if (s.h3 != 0) add(endtable_offset + 896 * s.t3 + 32 * s.h3);
         return glyph;
     }
 
-    static int wrong_pixels(int L, int V, int T)
-    {
+    static int wrong_pixels(int L, int V, int T) {
         const Bitmap composed = compose(L, V, T);
         const Bitmap& wanted = (*source_)[(L * 21 + V) * 28 + T];
         int wrong = 0;
-        for (int i = 0; i < 32; ++i)
-            wrong += std::popcount(static_cast<std::uint8_t>(composed[i] ^ wanted[i]));
+        for (int i = 0; i < 32; ++i) wrong += std::popcount(static_cast<std::uint8_t>(composed[i] ^ wanted[i]));
         return wrong;
     }
 
@@ -99,28 +85,21 @@ protected:
     static inline std::vector<Bitmap>* source_ = nullptr;
 };
 
-TEST_F(GeneratedFont, HasExactlyTheThreeTables)
-{
-    EXPECT_EQ(font_->size(), 11520u);
-}
+TEST_F(GeneratedFont, HasExactlyTheThreeTables) { EXPECT_EQ(font_->size(), 11520u); }
 
-TEST_F(GeneratedFont, AbsentPartGlyphsAreEmpty)
-{
+TEST_F(GeneratedFont, AbsentPartGlyphsAreEmpty) {
     ASSERT_EQ(font_->size(), 11520u);
     std::vector<std::size_t> glyph_zero;
-    for (int s = 0; s < 8; ++s)
-        glyph_zero.push_back(first_offset + 640 * s);
+    for (int s = 0; s < 8; ++s) glyph_zero.push_back(first_offset + 640 * s);
     for (int s = 0; s < 4; ++s) {
         glyph_zero.push_back(mid_offset + 704 * s);
         glyph_zero.push_back(endtable_offset + 896 * s);
     }
     for (const std::size_t offset : glyph_zero)
-        for (int i = 0; i < 32; ++i)
-            ASSERT_EQ((*font_)[offset + i], 0) << "glyph 0 at offset " << offset;
+        for (int i = 0; i < 32; ++i) ASSERT_EQ((*font_)[offset + i], 0) << "glyph 0 at offset " << offset;
 }
 
-TEST_F(GeneratedFont, ComposedSyllablesComeCloseToTheSource)
-{
+TEST_F(GeneratedFont, ComposedSyllablesComeCloseToTheSource) {
     ASSERT_EQ(font_->size(), 11520u);
     long total = 0;
     int exact = 0;
@@ -144,8 +123,7 @@ TEST_F(GeneratedFont, ComposedSyllablesComeCloseToTheSource)
 
 // Spot checks that a mix-up of sets or glyph order would break: each of the
 // six syllables comes out exactly.
-TEST_F(GeneratedFont, EverydaySyllablesComeOutExactly)
-{
+TEST_F(GeneratedFont, EverydaySyllablesComeOutExactly) {
     ASSERT_EQ(font_->size(), 11520u);
     struct Syllable {
         const char* name;
@@ -156,8 +134,7 @@ TEST_F(GeneratedFont, EverydaySyllablesComeOutExactly)
         EXPECT_EQ(wrong_pixels(s.L, s.V, s.T), 0) << s.name;
 }
 
-TEST(GeneratedFontLicense, AttributesTheSourceAndCarriesItsCopyright)
-{
+TEST(GeneratedFontLicense, AttributesTheSourceAndCarriesItsCopyright) {
     const auto license = file_bytes(VGA400_DATA_DIR "/hangul.fnt.LICENSE.txt");
     const auto copyright = file_bytes(VGA400_UNIFONT_COPYRIGHT);
     const std::string text(license.begin(), license.end());
@@ -166,4 +143,4 @@ TEST(GeneratedFontLicense, AttributesTheSourceAndCarriesItsCopyright)
     EXPECT_NE(text.find(std::string(copyright.begin(), copyright.end())), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -1,11 +1,11 @@
-#include "johab_syllable.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+
+#include "johab_syllable.h"
 
 namespace {
 
@@ -16,15 +16,11 @@ struct WorkedSyllable {
     johab::Selection selection;  // t3 only counts with a final
 };
 
-std::ostream& operator<<(std::ostream& out, const WorkedSyllable& s)
-{
-    return out << s.name;
-}
+std::ostream& operator<<(std::ostream& out, const WorkedSyllable& s) { return out << s.name; }
 
 class WorkedSyllables : public testing::TestWithParam<WorkedSyllable> {};
 
-TEST_P(WorkedSyllables, DecodeToTheirGlyphIndexesAndSets)
-{
+TEST_P(WorkedSyllables, DecodeToTheirGlyphIndexesAndSets) {
     const auto& s = GetParam();
     const auto fields = johab::fields_of(s.code);
     EXPECT_EQ(fields.cho, s.fields.cho);
@@ -42,20 +38,18 @@ TEST_P(WorkedSyllables, DecodeToTheirGlyphIndexesAndSets)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HangulTables, WorkedSyllables,
-    testing::Values(WorkedSyllable{"i", 0xB7A1, {13, 29, 1}, {12, 21, 0, 0, 1, 0}},
-                    WorkedSyllable{"neun", 0x9365, {4, 27, 5}, {3, 19, 4, 6, 3, 3}},
-                    WorkedSyllable{"ba", 0xA461, {9, 3, 1}, {8, 1, 0, 0, 1, 0}},
-                    WorkedSyllable{"bo", 0xA5A1, {9, 13, 1}, {8, 9, 0, 1, 1, 0}},
-                    WorkedSyllable{"gak", 0x8862, {2, 3, 2}, {1, 1, 1, 5, 2, 0}},
-                    WorkedSyllable{"ki", 0xC7A1, {17, 29, 1}, {16, 21, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HangulTables, WorkedSyllables,
+                         testing::Values(WorkedSyllable{"i", 0xB7A1, {13, 29, 1}, {12, 21, 0, 0, 1, 0}},
+                                         WorkedSyllable{"neun", 0x9365, {4, 27, 5}, {3, 19, 4, 6, 3, 3}},
+                                         WorkedSyllable{"ba", 0xA461, {9, 3, 1}, {8, 1, 0, 0, 1, 0}},
+                                         WorkedSyllable{"bo", 0xA5A1, {9, 13, 1}, {8, 9, 0, 1, 1, 0}},
+                                         WorkedSyllable{"gak", 0x8862, {2, 3, 2}, {1, 1, 1, 5, 2, 0}},
+                                         WorkedSyllable{"ki", 0xC7A1, {17, 29, 1}, {16, 21, 0, 0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The font tool numbers glyphs in Unicode's jamo order (initial L + 1, vowel
 // V + 1, final T); the Johab fields of each syllable must map to the same.
-TEST(HangulTables, JohabFieldsOfEverySyllableGiveUnicodeJamoOrder)
-{
+TEST(HangulTables, JohabFieldsOfEverySyllableGiveUnicodeJamoOrder) {
     for (int L = 0; L < 19; ++L)
         for (int V = 0; V < 21; ++V)
             for (int T = 0; T < 28; ++T) {
@@ -66,35 +60,31 @@ TEST(HangulTables, JohabFieldsOfEverySyllableGiveUnicodeJamoOrder)
             }
 }
 
-TEST(HangulTables, FieldValuesOutsideTheJamoMapToAbsent)
-{
+TEST(HangulTables, FieldValuesOutsideTheJamoMapToAbsent) {
     for (const int fill_or_unused : {0, 1, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31})
         EXPECT_EQ(hantable[0][fill_or_unused], 0) << fill_or_unused;
     for (const int fill_or_unused : {0, 1, 2, 8, 9, 16, 17, 24, 25, 30, 31})
         EXPECT_EQ(hantable[1][fill_or_unused], 0) << fill_or_unused;
-    for (const int fill_or_unused : {0, 1, 18, 30, 31})
-        EXPECT_EQ(hantable[2][fill_or_unused], 0) << fill_or_unused;
+    for (const int fill_or_unused : {0, 1, 18, 30, 31}) EXPECT_EQ(hantable[2][fill_or_unused], 0) << fill_or_unused;
 }
 
 // The vowel's set follows the initial's glyph index: none, ㄱ (1) and ㅋ (16)
 // take sets 0/2, every other initial 1/3; a final adds 2.
-TEST(HangulTables, MedialSetFollowsInitialAndFinal)
-{
+TEST(HangulTables, MedialSetFollowsInitialAndFinal) {
     struct Case {
         int h1;
         int set_without_final;
         int set_with_final;
     };
-    for (const Case c : {Case{0, 0, 2}, Case{1, 0, 2}, Case{16, 0, 2}, Case{2, 1, 3}, Case{15, 1, 3},
-                         Case{17, 1, 3}, Case{19, 1, 3}}) {
+    for (const Case c : {Case{0, 0, 2}, Case{1, 0, 2}, Case{16, 0, 2}, Case{2, 1, 3}, Case{15, 1, 3}, Case{17, 1, 3},
+                         Case{19, 1, 3}}) {
         EXPECT_EQ(medial_set(c.h1, 0), c.set_without_final) << c.h1;
         EXPECT_EQ(medial_set(c.h1, 27), c.set_with_final) << c.h1;
     }
 }
 
 // The same tables read the other way round: the vowels that each set serves.
-TEST(HangulTables, InitialAndFinalSetsGroupTheVowelsByShape)
-{
+TEST(HangulTables, InitialAndFinalSetsGroupTheVowelsByShape) {
     struct Group {
         std::initializer_list<int> vowels;
         int without_final;
@@ -102,10 +92,8 @@ TEST(HangulTables, InitialAndFinalSetsGroupTheVowelsByShape)
         int final_set;
     };
     const Group groups[] = {
-        {{1, 3}, 0, 5, 0},          {{2, 4, 6, 8}, 0, 5, 2},  {{5, 7, 21}, 0, 5, 1},
-        {{9, 13, 19}, 1, 6, 3},     {{14, 18}, 2, 6, 3},      {{10}, 3, 7, 0},
-        {{11}, 3, 7, 2},            {{12, 20}, 3, 7, 1},      {{15, 17}, 4, 7, 1},
-        {{16}, 4, 7, 2},
+        {{1, 3}, 0, 5, 0}, {{2, 4, 6, 8}, 0, 5, 2}, {{5, 7, 21}, 0, 5, 1}, {{9, 13, 19}, 1, 6, 3}, {{14, 18}, 2, 6, 3},
+        {{10}, 3, 7, 0},   {{11}, 3, 7, 2},         {{12, 20}, 3, 7, 1},   {{15, 17}, 4, 7, 1},    {{16}, 4, 7, 2},
     };
     for (const Group& g : groups)
         for (const int v : g.vowels) {
@@ -118,4 +106,4 @@ TEST(HangulTables, InitialAndFinalSetsGroupTheVowelsByShape)
     EXPECT_EQ(final_set(0), 0);
 }
 
-} // namespace
+}  // namespace

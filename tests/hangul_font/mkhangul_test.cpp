@@ -1,6 +1,8 @@
 // The tool run as the build runs it.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,9 +10,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,26 +21,21 @@ struct ToolRun {
 };
 
 // Runs the tool with the arguments (each quoted) and collects its standard output.
-ToolRun run_mkhangul(const std::vector<std::string>& arguments)
-{
+ToolRun run_mkhangul(const std::vector<std::string>& arguments) {
     std::string command = "'" MKHANGUL_PATH "'";
-    for (const auto& argument : arguments)
-        command += " '" + argument + "'";
+    for (const auto& argument : arguments) command += " '" + argument + "'";
     command += " 2>/dev/null";
     ToolRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
+    if (pipe == nullptr) return run;
     char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        run.output += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
-std::vector<char> file_bytes(const fs::path& path)
-{
+std::vector<char> file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -53,8 +47,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 };
 
-TEST_F(Mkhangul, TwoRunsWriteTheSameBytesAsTheBuild)
-{
+TEST_F(Mkhangul, TwoRunsWriteTheSameBytesAsTheBuild) {
     const fs::path once = dir / "once.fnt";
     const fs::path twice = dir / "twice.fnt";
     ASSERT_EQ(run_mkhangul({VGA400_UNIFONT_HEX, once.string()}).status, 0);
@@ -65,8 +58,7 @@ TEST_F(Mkhangul, TwoRunsWriteTheSameBytesAsTheBuild)
     EXPECT_TRUE(bytes == file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
 }
 
-TEST_F(Mkhangul, PrintsTheThreeFiguresAfterWritingAndOnMeasure)
-{
+TEST_F(Mkhangul, PrintsTheThreeFiguresAfterWritingAndOnMeasure) {
     const fs::path font = dir / "font.fnt";
     const ToolRun written = run_mkhangul({VGA400_UNIFONT_HEX, font.string()});
     const ToolRun measured = run_mkhangul({"--measure", VGA400_UNIFONT_HEX, font.string()});
@@ -77,8 +69,7 @@ TEST_F(Mkhangul, PrintsTheThreeFiguresAfterWritingAndOnMeasure)
     EXPECT_EQ(written.output, measured.output);
 }
 
-TEST_F(Mkhangul, BadInputFailsWithoutWritingAFont)
-{
+TEST_F(Mkhangul, BadInputFailsWithoutWritingAFont) {
     const fs::path font = dir / "font.fnt";
     const fs::path short_font = dir / "short.fnt";
     std::ofstream(short_font, std::ios::binary) << std::string(6000, '\0');
@@ -97,4 +88,4 @@ TEST_F(Mkhangul, BadInputFailsWithoutWritingAFont)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,35 +1,32 @@
 #include "unifont_hex.h"
 
-#include "syllable.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
+#include "syllable.h"
 
 namespace {
 
 using namespace hangul_font;
 
-TEST(UnifontHex, DigitsGiveRowsTopDownLeftByteFirst)
-{
+TEST(UnifontHex, DigitsGiveRowsTopDownLeftByteFirst) {
     const auto glyph = parse_hex_glyph("00000000001000101F9000900090009E01100110021004101810001000100000");
     ASSERT_TRUE(glyph);
     EXPECT_EQ((*glyph)[0], 0x0000);
     EXPECT_EQ((*glyph)[2], 0x0010);
     EXPECT_EQ((*glyph)[4], 0x1F90);
     EXPECT_EQ((*glyph)[14], 0x0010);
-    EXPECT_TRUE(pixel(*glyph, 4, 3));    // 1Fh: columns 3..7 of the left byte
+    EXPECT_TRUE(pixel(*glyph, 4, 3));  // 1Fh: columns 3..7 of the left byte
     EXPECT_FALSE(pixel(*glyph, 4, 2));
-    EXPECT_TRUE(pixel(*glyph, 2, 11));   // 10h in the right byte: column 8 + 3
+    EXPECT_TRUE(pixel(*glyph, 2, 11));  // 10h in the right byte: column 8 + 3
 }
 
-TEST(UnifontHex, OnlySixtyFourHexDigitsMakeAGlyph)
-{
+TEST(UnifontHex, OnlySixtyFourHexDigitsMakeAGlyph) {
     EXPECT_FALSE(parse_hex_glyph("00000000001000101F9000900090009E"));  // an 8x16 glyph
     EXPECT_FALSE(parse_hex_glyph(std::string(65, '0')));
     EXPECT_FALSE(parse_hex_glyph(std::string(63, '0') + "G"));
@@ -39,21 +36,19 @@ TEST(UnifontHex, OnlySixtyFourHexDigitsMakeAGlyph)
 // characters are mixed in, and `change` may spoil one syllable's line.
 class HexFile : public testing::Test {
 protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("hangul_font_test_" + std::to_string(::getpid()) + ".hex");
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("hangul_font_test_" + std::to_string(::getpid()) + ".hex");
 
     void TearDown() override { std::filesystem::remove(path); }
 
-    void write(int spoiled_syllable = -1, const std::string& spoiled_bitmap = "")
-    {
+    void write(int spoiled_syllable = -1, const std::string& spoiled_bitmap = "") {
         std::ofstream out(path);
         out << "0041:0000000018242442427E424242420000\n";
         for (int n = 0; n < syllable_count; ++n) {
             char code[8];
             std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(first_syllable + n));
             if (n == spoiled_syllable) {
-                if (!spoiled_bitmap.empty())
-                    out << code << ':' << spoiled_bitmap << '\n';
+                if (!spoiled_bitmap.empty()) out << code << ':' << spoiled_bitmap << '\n';
                 continue;
             }
             char row[8];
@@ -64,8 +59,7 @@ protected:
     }
 };
 
-TEST_F(HexFile, SyllablesAreReadInCodeOrder)
-{
+TEST_F(HexFile, SyllablesAreReadInCodeOrder) {
     write();
     std::string error;
     const auto bitmaps = read_syllable_bitmaps(path.string(), error);
@@ -77,8 +71,7 @@ TEST_F(HexFile, SyllablesAreReadInCodeOrder)
     }
 }
 
-TEST_F(HexFile, MissingOrNarrowSyllableIsAnError)
-{
+TEST_F(HexFile, MissingOrNarrowSyllableIsAnError) {
     struct Case {
         int syllable;
         std::string bitmap;
@@ -91,11 +84,10 @@ TEST_F(HexFile, MissingOrNarrowSyllableIsAnError)
     }
 }
 
-TEST(UnifontHex, UnreadableFileIsAnError)
-{
+TEST(UnifontHex, UnreadableFileIsAnError) {
     std::string error;
     EXPECT_FALSE(read_syllable_bitmaps("no/such/file.hex", error));
     EXPECT_NE(error.find("no/such/file.hex"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,6 @@
 // The built english.fnt, checked against the console fonts read here on their own.
 
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -22,33 +21,27 @@ using Rows = std::array<std::uint8_t, 16>;
 const std::string full_greek = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
 const std::string uni2 = "/usr/share/consolefonts/Uni2-VGA16.psf.gz";
 
-Bytes read_file(const std::string& path)
-{
+Bytes read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Bytes read_gzip(const std::string& path)
-{
+Bytes read_gzip(const std::string& path) {
     Bytes bytes;
     gzFile in = gzopen(path.c_str(), "rb");
-    if (in == nullptr)
-        return bytes;
+    if (in == nullptr) return bytes;
     std::uint8_t chunk[4096];
     int count = 0;
-    while ((count = gzread(in, chunk, sizeof chunk)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + count);
+    while ((count = gzread(in, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + count);
     gzclose(in);
     return bytes;
 }
 
 // The 16 rows that a version 1 console font of 8x16 with a Unicode table gives
 // to a single character; empty when the font lacks it.
-std::vector<std::uint8_t> console_font_glyph(const std::string& path, char32_t character)
-{
+std::vector<std::uint8_t> console_font_glyph(const std::string& path, char32_t character) {
     const Bytes font = read_gzip(path);
-    if (font.size() < 4 || font[0] != 0x36 || font[1] != 0x04 || font[3] != 16)
-        return {};
+    if (font.size() < 4 || font[0] != 0x36 || font[1] != 0x04 || font[3] != 16) return {};
     const std::size_t glyph_count = (font[2] & 1) ? 512 : 256;
     std::size_t glyph = 0;
     bool in_sequence = false;
@@ -67,8 +60,7 @@ std::vector<std::uint8_t> console_font_glyph(const std::string& path, char32_t c
     return {};
 }
 
-std::vector<std::uint8_t> built_glyph(const Bytes& file, int code)
-{
+std::vector<std::uint8_t> built_glyph(const Bytes& file, int code) {
     const auto begin = file.begin() + code * 16;
     return {begin, begin + 16};
 }
@@ -78,13 +70,9 @@ protected:
     const Bytes file = read_file(std::string(VGA400_DATA_DIR) + "/english.fnt");
 };
 
-TEST_F(EnglishFontFile, HoldsExactly256GlyphsOf16Bytes)
-{
-    EXPECT_EQ(file.size(), 4096u);
-}
+TEST_F(EnglishFontFile, HoldsExactly256GlyphsOf16Bytes) { EXPECT_EQ(file.size(), 4096u); }
 
-TEST_F(EnglishFontFile, EachCodeShowsTheConsoleFontGlyphOfItsCharacter)
-{
+TEST_F(EnglishFontFile, EachCodeShowsTheConsoleFontGlyphOfItsCharacter) {
     ASSERT_EQ(file.size(), 4096u);
     struct Case {
         int code;
@@ -92,12 +80,11 @@ TEST_F(EnglishFontFile, EachCodeShowsTheConsoleFontGlyphOfItsCharacter)
         const std::string& font;
     };
     const Case cases[] = {
-        {0x41, U'A', full_greek}, {0x67, U'g', full_greek}, {0x01, U'☺', full_greek},
-        {0x03, U'♥', full_greek}, {0x1E, U'▲', full_greek}, {0x7F, U'⌂', full_greek},
-        {0x80, U'Ç', full_greek}, {0xB3, U'│', full_greek}, {0xC9, U'╔', full_greek},
-        {0xDB, U'█', full_greek}, {0xE1, U'ß', full_greek}, {0xE3, U'π', full_greek},
-        {0xFB, U'√', full_greek}, {0x86, U'å', uni2},       {0x8D, U'ì', uni2},
-        {0x8F, U'Å', uni2},       {0x95, U'ò', uni2},
+        {0x41, U'A', full_greek}, {0x67, U'g', full_greek}, {0x01, U'☺', full_greek}, {0x03, U'♥', full_greek},
+        {0x1E, U'▲', full_greek}, {0x7F, U'⌂', full_greek}, {0x80, U'Ç', full_greek}, {0xB3, U'│', full_greek},
+        {0xC9, U'╔', full_greek}, {0xDB, U'█', full_greek}, {0xE1, U'ß', full_greek}, {0xE3, U'π', full_greek},
+        {0xFB, U'√', full_greek}, {0x86, U'å', uni2},       {0x8D, U'ì', uni2},       {0x8F, U'Å', uni2},
+        {0x95, U'ò', uni2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << std::hex << c.code);
@@ -107,8 +94,7 @@ TEST_F(EnglishFontFile, EachCodeShowsTheConsoleFontGlyphOfItsCharacter)
     }
 }
 
-TEST_F(EnglishFontFile, OnlyCodes00h20hAndFFhAreBlank)
-{
+TEST_F(EnglishFontFile, OnlyCodes00h20hAndFFhAreBlank) {
     ASSERT_EQ(file.size(), 4096u);
     for (int code = 0; code < 256; ++code) {
         const std::vector<std::uint8_t> glyph = built_glyph(file, code);
@@ -118,8 +104,7 @@ TEST_F(EnglishFontFile, OnlyCodes00h20hAndFFhAreBlank)
 }
 
 // 10h and 11h come from neither font; a swap would show as pointers facing inwards.
-TEST_F(EnglishFontFile, PointersAt10hAnd11hFaceRightAndLeft)
-{
+TEST_F(EnglishFontFile, PointersAt10hAnd11hFaceRightAndLeft) {
     ASSERT_EQ(file.size(), 4096u);
     auto column_count = [&](int code, std::uint8_t column_bit) {
         const std::vector<std::uint8_t> glyph = built_glyph(file, code);
@@ -129,12 +114,12 @@ TEST_F(EnglishFontFile, PointersAt10hAnd11hFaceRightAndLeft)
     EXPECT_GT(column_count(0x11, 0x02), column_count(0x11, 0x80));
 }
 
-TEST_F(EnglishFontFile, MakingItAgainGivesTheSameBytes)
-{
+TEST_F(EnglishFontFile, MakingItAgainGivesTheSameBytes) {
     const std::filesystem::path dir = std::filesystem::path(VGA400_BINARY_DIR) / "tests/latin_font/remade";
     std::filesystem::create_directories(dir);
     for (const char* name : {"first.fnt", "second.fnt"}) {
-        const std::string command = std::string("\"") + MKLATIN_PATH + "\" \"" + (dir / name).string() + "\" >/dev/null";
+        const std::string command =
+            std::string("\"") + MKLATIN_PATH + "\" \"" + (dir / name).string() + "\" >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     const Bytes first = read_file((dir / "first.fnt").string());
@@ -144,4 +129,4 @@ TEST_F(EnglishFontFile, MakingItAgainGivesTheSameBytes)
     EXPECT_EQ(first, file);
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,8 @@
 // The console font reader on small fonts built here, in both format versions.
 
-#include <gtest/gtest.h>
+#include "psf_font.h"
 
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <array>
@@ -12,8 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "psf_font.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ const std::vector<FixtureGlyph> fixture = {
     {{0xFF, 0x00, 0xFF, 0x00}, U"☺A", {}},
 };
 
-void append_utf8(Bytes& out, char32_t c)
-{
+void append_utf8(Bytes& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<std::uint8_t>(c));
     } else if (c < 0x800) {
@@ -47,26 +45,20 @@ void append_utf8(Bytes& out, char32_t c)
     }
 }
 
-void append_le(Bytes& out, std::uint32_t value, int byte_count)
-{
-    for (int i = 0; i < byte_count; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+void append_le(Bytes& out, std::uint32_t value, int byte_count) {
+    for (int i = 0; i < byte_count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-Bytes psf2_bytes(const std::vector<FixtureGlyph>& glyphs)
-{
+Bytes psf2_bytes(const std::vector<FixtureGlyph>& glyphs) {
     Bytes out = {0x72, 0xB5, 0x4A, 0x86};
     for (std::uint32_t field : {0u, 32u, 1u, static_cast<std::uint32_t>(glyphs.size()), 4u, 4u, 8u})
         append_le(out, field, 4);  // version, header size, flags, length, glyph size, height, width
-    for (const FixtureGlyph& glyph : glyphs)
-        out.insert(out.end(), glyph.rows.begin(), glyph.rows.end());
+    for (const FixtureGlyph& glyph : glyphs) out.insert(out.end(), glyph.rows.begin(), glyph.rows.end());
     for (const FixtureGlyph& glyph : glyphs) {
-        for (char32_t c : glyph.characters)
-            append_utf8(out, c);
+        for (char32_t c : glyph.characters) append_utf8(out, c);
         for (const std::u32string& sequence : glyph.sequences) {
             out.push_back(0xFE);
-            for (char32_t c : sequence)
-                append_utf8(out, c);
+            for (char32_t c : sequence) append_utf8(out, c);
         }
         out.push_back(0xFF);
     }
@@ -74,29 +66,23 @@ Bytes psf2_bytes(const std::vector<FixtureGlyph>& glyphs)
 }
 
 // Version 1 always has 256 (or 512) glyphs: the fixture, then blank glyphs without characters.
-Bytes psf1_bytes(const std::vector<FixtureGlyph>& glyphs)
-{
+Bytes psf1_bytes(const std::vector<FixtureGlyph>& glyphs) {
     Bytes out = {0x36, 0x04, 0x02, 4};  // mode: 256 glyphs with a Unicode table; 4 bytes a glyph
-    for (const FixtureGlyph& glyph : glyphs)
-        out.insert(out.end(), glyph.rows.begin(), glyph.rows.end());
+    for (const FixtureGlyph& glyph : glyphs) out.insert(out.end(), glyph.rows.begin(), glyph.rows.end());
     out.resize(4 + 256 * 4, 0);
     for (const FixtureGlyph& glyph : glyphs) {
-        for (char32_t c : glyph.characters)
-            append_le(out, c, 2);
+        for (char32_t c : glyph.characters) append_le(out, c, 2);
         for (const std::u32string& sequence : glyph.sequences) {
             append_le(out, 0xFFFE, 2);
-            for (char32_t c : sequence)
-                append_le(out, c, 2);
+            for (char32_t c : sequence) append_le(out, c, 2);
         }
         append_le(out, 0xFFFF, 2);
     }
-    for (std::size_t i = glyphs.size(); i < 256; ++i)
-        append_le(out, 0xFFFF, 2);
+    for (std::size_t i = glyphs.size(); i < 256; ++i) append_le(out, 0xFFFF, 2);
     return out;
 }
 
-void expect_fixture_font(const PsfFont& font)
-{
+void expect_fixture_font(const PsfFont& font) {
     EXPECT_EQ(font.width, 8u);
     EXPECT_EQ(font.height, 4u);
     EXPECT_EQ(font.bytes_per_glyph, 4u);
@@ -115,20 +101,15 @@ void expect_fixture_font(const PsfFont& font)
     EXPECT_EQ(font.glyph_of_sequence, sequences);
 }
 
-TEST(PsfFont, Version2GivesGlyphsCharactersAndSequences)
-{
-    expect_fixture_font(parse_psf(psf2_bytes(fixture)));
-}
+TEST(PsfFont, Version2GivesGlyphsCharactersAndSequences) { expect_fixture_font(parse_psf(psf2_bytes(fixture))); }
 
-TEST(PsfFont, Version1GivesGlyphsCharactersAndSequences)
-{
+TEST(PsfFont, Version1GivesGlyphsCharactersAndSequences) {
     const PsfFont font = parse_psf(psf1_bytes(fixture));
     EXPECT_EQ(font.glyph_count, 256u);
     expect_fixture_font(font);
 }
 
-TEST(PsfFont, ReadsAGzipFile)
-{
+TEST(PsfFont, ReadsAGzipFile) {
     const std::filesystem::path path = std::filesystem::path(VGA400_BINARY_DIR) / "tests/latin_font/fixture.psf.gz";
     const Bytes bytes = psf2_bytes(fixture);
     gzFile out = gzopen(path.string().c_str(), "wb");
@@ -139,8 +120,7 @@ TEST(PsfFont, ReadsAGzipFile)
     std::filesystem::remove(path);
 }
 
-TEST(PsfFont, RejectsMalformedFonts)
-{
+TEST(PsfFont, RejectsMalformedFonts) {
     const Bytes psf2 = psf2_bytes(fixture);
     const Bytes psf1 = psf1_bytes(fixture);
     const std::size_t psf2_table = 32 + fixture.size() * 4;
@@ -165,4 +145,4 @@ TEST(PsfFont, RejectsMalformedFonts)
     }
 }
 
-} // namespace
+}  // namespace

@@ -31,10 +31,16 @@ TEST_F(LinearTest, BlockCopyFarMovesOnlyBytesInsideBothBlocks) {
     };
     const Case cases[] = {
         {"target block ends in the second row", 50, 3200, 0, 100, 8, 109, 12, {{2660, 0, 10}, {2980, 10, 10}}},
-        {"source block shorter than the corners", 25, 64000, 0, 100, 50, 109, 54,
+        {"source block shorter than the corners",
+         25,
+         64000,
+         0,
+         100,
+         50,
+         109,
+         54,
          {{16100, 0, 10}, {16420, 10, 10}, {16740, 20, 5}}},
-        {"target pointer 4000 bytes before its block's end", 64000, 64000, 60000, 0, 10, 319, 20,
-         {{63200, 0, 800}}},
+        {"target pointer 4000 bytes before its block's end", 64000, 64000, 60000, 0, 10, 319, 20, {{63200, 0, 800}}},
         {"rows past offset 65535 wrap onto the block's start", 30, 64000, 0, 0, 203, 9, 205, {{64, 20, 10}}},
         {"the whole block past the target", 50, 1000, 0, 0, 100, 9, 104, {}},
     };

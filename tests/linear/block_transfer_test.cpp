@@ -62,11 +62,7 @@ TEST_F(LinearTest, GetImageTakesTheCornersRowsAndPutImageRestoresThem) {
 
 TEST_F(LinearTest, BlockCopyFarChangesABufferAsPutImageChangesTheScreen) {
     const Corners cases[] = {
-        {100, 50, 109, 54},
-        {0, 0, 319, 199},
-        {319, 199, 319, 199},
-        {0, 0, 0, 199},
-        {5, 198, 314, 199},
+        {100, 50, 109, 54}, {0, 0, 319, 199}, {319, 199, 319, 199}, {0, 0, 0, 199}, {5, 198, 314, 199},
     };
     for (const Corners& box : cases) {
         SCOPED_TRACE(box.name());
@@ -83,7 +79,8 @@ TEST_F(LinearTest, BlockCopyFarChangesABufferAsPutImageChangesTheScreen) {
         EXPECT_TRUE(target.contents() == shown.pixels);
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 320; ++x) {
-                std::uint8_t expected = box.holds(x, y) ? block_pattern(box.compact(x, y)) : screen_pattern(320 * y + x);
+                std::uint8_t expected =
+                    box.holds(x, y) ? block_pattern(box.compact(x, y)) : screen_pattern(320 * y + x);
                 ASSERT_EQ(shown.at(x, y), expected) << x << "," << y;
             }
     }
@@ -108,9 +105,7 @@ TEST_F(LinearTest, InvertedCornersTransferNothing) {
     const Corners cases[] = {
         {11, 10, 10, 14},  // width would wrap to 0
         {30, 10, 10, 14},  // width would wrap to 65516
-        {10, 15, 19, 14},
-        {10, 40, 19, 14},
-        {20, 20, 10, 10},
+        {10, 15, 19, 14}, {10, 40, 19, 14}, {20, 20, 10, 10},
     };
     for (const Corners& box : cases) {
         SCOPED_TRACE(box.name());

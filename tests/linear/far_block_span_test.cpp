@@ -22,7 +22,10 @@ TEST_F(FarBlockSpanTest, EveryByteOfABlockGivesThatBlock) {
         std::uint64_t size;
     };
     const Case cases[] = {
-        {small, small, 10}, {small + 9, small, 10}, {large, large, 64000}, {large + 31999, large, 64000},
+        {small, small, 10},
+        {small + 9, small, 10},
+        {large, large, 64000},
+        {large + 31999, large, 64000},
         {large + 63999, large, 64000},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,9 @@ protected:
 };
 
 // Patterns that differ from byte to byte and from row to row.
-inline std::uint8_t screen_pattern(std::size_t i) { return static_cast<std::uint8_t>((i % 320) * 3 + (i / 320) * 7 + 1); }
+inline std::uint8_t screen_pattern(std::size_t i) {
+    return static_cast<std::uint8_t>((i % 320) * 3 + (i / 320) * 7 + 1);
+}
 inline std::uint8_t block_pattern(std::size_t i) { return static_cast<std::uint8_t>(200 + i * 5); }
 
 }  // namespace vga400::test

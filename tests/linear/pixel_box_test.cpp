@@ -22,10 +22,8 @@ TEST_F(LinearTest, PsetStoresTheLowColourByteAndGetReadsItBack) {
         std::uint8_t stored;
     };
     const Case cases[] = {
-        {319, 199, 77, 63999, 77},
-        {0, 0, 0x1AB, 0, 0xAB},
-        {100, 50, 0xFF, 16100, 0xFF},
-        {0, 205, 9, 64, 9},          // past the screen: the offset wraps within A000h
+        {319, 199, 77, 63999, 77},    {0, 0, 0x1AB, 0, 0xAB},
+        {100, 50, 0xFF, 16100, 0xFF}, {0, 205, 9, 64, 9},  // past the screen: the offset wraps within A000h
         {65535, 0, 12, 65535, 12},
     };
     for (const Case& c : cases) {
@@ -59,9 +57,13 @@ TEST_F(LinearTest, BoxFillsPlotInTheirOwnOrder) {
         std::vector<std::uint16_t> offsets;
     };
     const Case cases[] = {
-        {"linex rows", linex, 10, 20, 12, 21,
-         {at(10, 20), at(11, 20), at(12, 20), at(10, 21), at(11, 21), at(12, 21)}},
-        {"liney columns", liney, 10, 20, 12, 21,
+        {"linex rows", linex, 10, 20, 12, 21, {at(10, 20), at(11, 20), at(12, 20), at(10, 21), at(11, 21), at(12, 21)}},
+        {"liney columns",
+         liney,
+         10,
+         20,
+         12,
+         21,
          {at(10, 20), at(10, 21), at(11, 20), at(11, 21), at(12, 20), at(12, 21)}},
         {"linex both inverted", linex, 5, 5, 4, 4, {at(5, 5)}},
         {"liney both inverted", liney, 5, 5, 4, 4, {at(5, 5)}},

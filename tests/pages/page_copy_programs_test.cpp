@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/support/pcx_picture.h"
-#include "tests/support/trace_file.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/trace_file.h"
 
 namespace vga400::test {
 namespace {

@@ -40,7 +40,8 @@ protected:
     void load_pcx_and_check(const Bytes& file) {
         std::int8_t* block = read_pcx(write_scratch_file("bad.pcx", file).c_str());
         ASSERT_NE(block, nullptr);
-        Bytes want_header(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(file.size(), 128)));
+        Bytes want_header(file.begin(),
+                          file.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(file.size(), 128)));
         want_header.resize(128, 0);
         ASSERT_EQ(std::memcmp(&header, want_header.data(), 128), 0);
         ASSERT_EQ(Bytes(PALETTE, PALETTE + 768), expected_pcx_palette(file));
@@ -56,7 +57,8 @@ TEST_F(BadInput, RandomPcxFiles) {
         Bytes file = random_bytes(static_cast<std::size_t>(pick(0, 2500)));
         // Most cases with a plausible size, so that the decoder runs long.
         if (file.size() >= 12 && i % 4 != 0) {
-            std::int16_t x2 = static_cast<std::int16_t>(pick(-400, 700)), y2 = static_cast<std::int16_t>(pick(-300, 500));
+            std::int16_t x2 = static_cast<std::int16_t>(pick(-400, 700)),
+                         y2 = static_cast<std::int16_t>(pick(-300, 500));
             std::memcpy(&file[8], &x2, 2);
             std::memcpy(&file[10], &y2, 2);
         }
@@ -75,7 +77,8 @@ TEST_F(BadInput, PcxFilesCutShortAtEveryKindOfPlace) {
     whole += pcx_palette_tail(0x99);
     for (int i = 0; i < 1500; ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
-        std::size_t length = i < 200 ? static_cast<std::size_t>(i) : static_cast<std::size_t>(pick(0, static_cast<int>(whole.size())));
+        std::size_t length =
+            i < 200 ? static_cast<std::size_t>(i) : static_cast<std::size_t>(pick(0, static_cast<int>(whole.size())));
         load_pcx_and_check(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
     }
 }
@@ -100,7 +103,8 @@ TEST_F(BadInput, RandomAndCutShortCelFiles) {
         Bytes want(file.begin() + std::min<std::ptrdiff_t>(800, file.size()), file.end());
         want.resize(pixels, 0);
         const auto* got = reinterpret_cast<const std::uint8_t*>(block);
-        ASSERT_TRUE(std::equal(want.begin(), want.end(), got)) << width << " x " << height << ", " << file.size() << " bytes";
+        ASSERT_TRUE(std::equal(want.begin(), want.end(), got))
+            << width << " x " << height << ", " << file.size() << " bytes";
         farfree(block);
         ASSERT_EQ(pc().heap().in_use(), 0u);
         forget_accesses();

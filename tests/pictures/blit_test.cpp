@@ -87,19 +87,51 @@ struct WorkedExample {
 void PrintTo(const WorkedExample& e, std::ostream* out) { *out << e.name; }
 
 const WorkedExample kWorkedExamples[] = {
-    {"DoublingFullPictureFillsAll400Rows", put_image_clip2, 0, 0, 320, 200, {1, 2, 4, 8}, {80, 80, 80, 80},
-     {0, 0, 320, 400, 0, 0}, 2},
-    {"FullPictureFillsTheTopHalf", put_image_clip, 0, 0, 320, 200, {1, 2, 4, 8}, {80, 80, 80, 80},
-     {0, 0, 320, 200, 0, 0}, 1},
+    {"DoublingFullPictureFillsAll400Rows",
+     put_image_clip2,
+     0,
+     0,
+     320,
+     200,
+     {1, 2, 4, 8},
+     {80, 80, 80, 80},
+     {0, 0, 320, 400, 0, 0},
+     2},
+    {"FullPictureFillsTheTopHalf",
+     put_image_clip,
+     0,
+     0,
+     320,
+     200,
+     {1, 2, 4, 8},
+     {80, 80, 80, 80},
+     {0, 0, 320, 200, 0, 0},
+     1},
     {"CutAtTheLeftEdge", put_image_clip, -10, 0, 100, 3, {1, 2, 4, 8}, {23, 23, 22, 22}, {0, 0, 90, 3, 10, 0}, 1},
     {"CutAtTheRightAndBottomCorner", put_image_clip, 318, 398, 10, 5, {4, 8}, {1, 1}, {318, 398, 2, 2, 0, 0}, 1},
     {"FiveColumnsFromColumn3", put_image_clip, 3, 0, 5, 1, {8, 1, 2, 4}, {2, 1, 1, 1}, {3, 0, 5, 1, 0, 0}, 1},
     {"CutAtTheTopEdge", put_image_clip, 0, -3, 10, 5, {1, 2, 4, 8}, {3, 3, 2, 2}, {0, 0, 10, 2, 0, 3}, 1},
-    {"DoublingCutAtTheTopStartsWithTheCutRow", put_image_clip2, 5, -3, 6, 8, {2, 4, 8, 1}, {2, 2, 1, 1},
-     {5, 0, 6, 10, 0, 3}, 2},
+    {"DoublingCutAtTheTopStartsWithTheCutRow",
+     put_image_clip2,
+     5,
+     -3,
+     6,
+     8,
+     {2, 4, 8, 1},
+     {2, 2, 1, 1},
+     {5, 0, 6, 10, 0, 3},
+     2},
     {"OneColumnEndsAtTheSecondPass", put_image_clip, 101, 7, 1, 4, {2}, {1}, {101, 7, 1, 4, 0, 0}, 1},
-    {"WiderThanThePageStepsItsOwnWidth", put_image_clip, 0, 10, 330, 3, {1, 2, 4, 8}, {80, 80, 80, 80},
-     {0, 10, 320, 3, 0, 0}, 1},
+    {"WiderThanThePageStepsItsOwnWidth",
+     put_image_clip,
+     0,
+     10,
+     330,
+     3,
+     {1, 2, 4, 8},
+     {80, 80, 80, 80},
+     {0, 10, 320, 3, 0, 0},
+     1},
 };
 
 class BlitWorkedExample : public Blit, public ::testing::WithParamInterface<WorkedExample> {};
@@ -153,16 +185,17 @@ struct InvisibleCase {
 
 TEST_F(Blit, NothingVisibleWritesNoPortAndNoByte) {
     const InvisibleCase cases[] = {
-        {320, 0, 10, 10},   {-10, 0, 10, 10},  {0, 400, 10, 10},    {0, -10, 10, 10},    {0, 0, 0, 10},
-        {0, 0, 10, 0},      {0, 0, -5, 10},    {0, 0, 10, -5},      {32767, 0, 10, 10},  {-32768, 0, 32767, 1},
-        {0, -32768, 1, 32767}, {30000, 0, 30000, 1}, {0, 30000, 1, 30000}, {-1, 0, 1, 1}, {319, 399, -32768, 1},
+        {320, 0, 10, 10},      {-10, 0, 10, 10},     {0, 400, 10, 10},     {0, -10, 10, 10},   {0, 0, 0, 10},
+        {0, 0, 10, 0},         {0, 0, -5, 10},       {0, 0, 10, -5},       {32767, 0, 10, 10}, {-32768, 0, 32767, 1},
+        {0, -32768, 1, 32767}, {30000, 0, 30000, 1}, {0, 30000, 1, 30000}, {-1, 0, 1, 1},      {319, 399, -32768, 1},
     };
     std::vector<std::int8_t> block(40000, 1);
     for (BlitFunction blit : {put_image_clip, put_sprite_clip, put_image_clip2, put_sprite_clip2})
         for (const InvisibleCase& c : cases) {
             forget_accesses();
             blit(c.x, c.y, block.data(), c.width, c.height, kPage0);
-            EXPECT_TRUE(accesses().empty()) << "at (" << c.x << ", " << c.y << ") size " << c.width << " x " << c.height;
+            EXPECT_TRUE(accesses().empty())
+                << "at (" << c.x << ", " << c.y << ") size " << c.width << " x " << c.height;
         }
 }
 
@@ -199,8 +232,9 @@ TEST_F(Blit, ExtremePositionsAndSizesDrawOnlyThePartOnThePage) {
         EXPECT_EQ(stores, static_cast<std::size_t>(v.columns) * v.rows);
         for (int k = 0; k < v.rows; ++k)
             for (int n = 0; n < v.columns; ++n)
-                ASSERT_EQ(planar_pixel(v.left + n, v.top + k),
-                          static_cast<std::uint8_t>(block[static_cast<std::size_t>(v.block_y + k) * c.width + v.block_x + n]))
+                ASSERT_EQ(
+                    planar_pixel(v.left + n, v.top + k),
+                    static_cast<std::uint8_t>(block[static_cast<std::size_t>(v.block_y + k) * c.width + v.block_x + n]))
                     << "page pixel (" << v.left + n << ", " << v.top + k << ")";
     }
 }
@@ -231,7 +265,8 @@ TEST_F(Blit, SpriteLeavesColour0Transparent) {
     constexpr int kWidth = 9, kHeight = 6;
     std::vector<std::int8_t> block(kWidth * kHeight);
     for (int p = 0; p < kWidth * kHeight; ++p) block[p] = static_cast<std::int8_t>(p % 3 == 0 ? 0 : p - 128);
-    for (auto [blit, rows_per_block_row] : {std::pair<BlitFunction, int>{put_sprite_clip, 1}, std::pair<BlitFunction, int>{put_sprite_clip2, 2}}) {
+    for (auto [blit, rows_per_block_row] :
+         {std::pair<BlitFunction, int>{put_sprite_clip, 1}, std::pair<BlitFunction, int>{put_sprite_clip2, 2}}) {
         SetUp();
         blit(61, 17, block.data(), kWidth, kHeight, kPage1);
         for (int y = 0; y < kHeight * rows_per_block_row; ++y)

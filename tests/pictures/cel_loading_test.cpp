@@ -20,7 +20,9 @@ Bytes pattern(std::size_t count, unsigned step, unsigned modulo = 256) {
 
 class CelLoading : public MachineTest {
 protected:
-    std::int8_t* load(const Bytes& file) { return load_cel(write_scratch_file("picture.cel", file).c_str(), &xsize, &ysize); }
+    std::int8_t* load(const Bytes& file) {
+        return load_cel(write_scratch_file("picture.cel", file).c_str(), &xsize, &ysize);
+    }
     Bytes block_bytes(const std::int8_t* block, std::size_t count) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(block);
         return Bytes(bytes, bytes + count);
@@ -78,7 +80,8 @@ TEST_F(CelLoading, AFileCutShortLeavesTheRestZero) {
         std::int8_t* block = load(file);
         ASSERT_EQ(xsize, kWidth);
         ASSERT_EQ(ysize, kHeight);
-        Bytes want_palette = Bytes(file.begin() + std::min<std::size_t>(length, 32), file.begin() + std::min<std::size_t>(length, 800));
+        Bytes want_palette =
+            Bytes(file.begin() + std::min<std::size_t>(length, 32), file.begin() + std::min<std::size_t>(length, 800));
         want_palette.resize(768, 0);
         Bytes want_pixels = length > 800 ? Bytes(file.begin() + 800, file.end()) : Bytes{};
         want_pixels.resize(pixels.size(), 0);

@@ -75,8 +75,8 @@ TEST_F(LoadOrder, LoadCelSetsThePaletteOnlyAfterItsFileIsClosed) {
     Bytes palette = repeat(768, 0x2A);
     DacEntries before = dac_now();
     std::uint16_t width = 0, height = 0;
-    std::int8_t* block = load_cel(write_scratch_file("order.cel", cel_bytes(3, 2, palette, repeat(6, 1))).c_str(),
-                                  &width, &height);
+    std::int8_t* block =
+        load_cel(write_scratch_file("order.cel", cel_bytes(3, 2, palette, repeat(6, 1))).c_str(), &width, &height);
     ASSERT_TRUE(dac_at_fclose);
     EXPECT_EQ(*dac_at_fclose, before) << "the DAC is unchanged while the file is read";
     DacEntries want;

@@ -38,9 +38,9 @@ struct FailureCase {
     const char* name;
     const char* loader;
     const char* file;
-    Bytes contents;           // empty: no such file
-    const char* heap_limit;   // nullptr: the default
-    std::string message;      // "returned\n" when the loader returns
+    Bytes contents;          // empty: no such file
+    const char* heap_limit;  // nullptr: the default
+    std::string message;     // "returned\n" when the loader returns
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }

@@ -35,7 +35,8 @@ TEST(Ovak9, ShowsTheCelAt100_100CutAtTheEdgesInItsPalette) {
             bool on_picture = x >= 100 && y >= 100;
             std::uint8_t want = on_picture ? cel[800 + std::size_t(y - 100) * width + (x - 100)] : 0;
             if (screen->at(x, y) != want && ++wrong <= 5)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int{screen->at(x, y)} << ", want " << int{want};
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int{screen->at(x, y)} << ", want "
+                              << int{want};
         }
     EXPECT_EQ(wrong, 0);
 }

@@ -40,7 +40,8 @@ Bytes full_rows(int rows, std::uint8_t first_value) {
 
 std::vector<Piece> full_row_pieces(int rows, std::uint8_t first_value) {
     std::vector<Piece> pieces;
-    for (int r = 0; r < rows; ++r) pieces.push_back({at(0, r), repeat(320, static_cast<std::uint8_t>(first_value + r))});
+    for (int r = 0; r < rows; ++r)
+        pieces.push_back({at(0, r), repeat(320, static_cast<std::uint8_t>(first_value + r))});
     return pieces;
 }
 
@@ -60,24 +61,32 @@ const DecodeCase kDecodeCases[] = {
     {"C0hStoresNothingAndSwallowsItsValueByte", 3, 0, {0xC0, 0x55, 1, 2, 3, 4}, true, {{at(0, 0), {1, 2, 3, 4}}}},
     {"C1hThen00hIsOnePixelOfColour0", 2, 0, {0xC1, 0x00, 9, 8}, true, {{at(0, 0), {0, 9, 8}}}},
     {"BFhIsOnePixelOfColour191", 2, 0, {0xBF, 0xC2, 0xBF}, true, {{at(0, 0), {0xBF, 0xBF, 0xBF}}}},
-    {"RunAcrossTheRowEndSpillsIntoTheNextRow", 319, 5,
-     concat({full_rows(5, 1), pcx_row(310, 6), pcx_run(20, 0x33)}), true,
-     join(full_row_pieces(5, 1), Piece{at(0, 5), repeat(310, 6)}, Piece{at(310, 5), repeat(20, 0x33)})},
+    {"RunAcrossTheRowEndSpillsIntoTheNextRow", 319, 5, concat({full_rows(5, 1), pcx_row(310, 6), pcx_run(20, 0x33)}),
+     true, join(full_row_pieces(5, 1), Piece{at(0, 5), repeat(310, 6)}, Piece{at(310, 5), repeat(20, 0x33)})},
     {"TheNextCodeStartsTheSpilledRowAtColumn0", 319, 6,
      concat({full_rows(5, 1), pcx_row(310, 6), pcx_run(20, 0x33), {7}, pcx_row(319, 8)}), true,
      join(full_row_pieces(5, 1), Piece{at(0, 5), repeat(310, 6)}, Piece{at(310, 5), repeat(10, 0x33)},
           Piece{at(0, 6), concat({{7}, repeat(319, 8)})})},
-    {"ARunOf20InA10ColumnPictureReaches10ColumnsFurther", 9, 1,
-     concat({pcx_run(20, 0x77), {0x0A}, pcx_run(9, 0x0B)}), true,
+    {"ARunOf20InA10ColumnPictureReaches10ColumnsFurther",
+     9,
+     1,
+     concat({pcx_run(20, 0x77), {0x0A}, pcx_run(9, 0x0B)}),
+     true,
      {{at(0, 0), repeat(20, 0x77)}, {at(0, 1), concat({{0x0A}, repeat(9, 0x0B)})}}},
     {"LastColumnAndRowPastTheBlockWrapAt319AndStopAfterRow199", 400, 300,
      concat({full_rows(200, 1), pcx_row(320, 0xEE)}), true, full_row_pieces(200, 1)},
-    {"NegativeY2DecodesExactlyOneCode", 9, -1, concat({pcx_run(5, 0x66), {7}}), true,
-     {{at(0, 0), repeat(5, 0x66)}}},
-    {"NegativeX2PutsEveryCodeOnARowOfItsOwn", -5, 2,
-     concat({pcx_run(3, 0x21), {0x22}, pcx_run(2, 0x23), {0x24}}), true,
+    {"NegativeY2DecodesExactlyOneCode", 9, -1, concat({pcx_run(5, 0x66), {7}}), true, {{at(0, 0), repeat(5, 0x66)}}},
+    {"NegativeX2PutsEveryCodeOnARowOfItsOwn",
+     -5,
+     2,
+     concat({pcx_run(3, 0x21), {0x22}, pcx_run(2, 0x23), {0x24}}),
+     true,
      {{at(0, 0), repeat(3, 0x21)}, {at(0, 1), {0x22}}, {at(0, 2), repeat(2, 0x23)}}},
-    {"AFileCutShortIsColour255ToTheEnd", 319, 199, pcx_row(100, 0x11), false,
+    {"AFileCutShortIsColour255ToTheEnd",
+     319,
+     199,
+     pcx_row(100, 0x11),
+     false,
      {{at(0, 0), repeat(100, 0x11)}, {at(100, 0), repeat(64000 - 100, 0xFF)}}},
     {"ARunPastTheLastRowStoresOnlyWhatFallsInsideTheBlock", 319, 199,
      concat({full_rows(199, 1), pcx_row(315, 2), pcx_run(63, 3)}), true,
@@ -196,11 +205,9 @@ TEST_F(PcxFile, WhatAShortFileCannotGiveIsZero) {
     std::fill(whole.begin() + 12, whole.end(), 0x5A);
     whole += repeat(400, 0x5A);  // one-pixel codes of colour 5Ah
     const ShortFileCase cases[] = {
-        {0, repeat(63, 0xFF)},  // x2 = y2 = 0: one code at the end of the file, a run of 63
-        {5, repeat(63, 0xFF)},
-        {10, repeat(63, 0xFF)},  // x2 = 3 read, y2 not: still one code
-        {127, repeat(63, 0xFF)},
-        {300, repeat(4, 0x5A)},  // the header whole; 4 pixels; no palette
+        {0, repeat(63, 0xFF)},                            // x2 = y2 = 0: one code at the end of the file, a run of 63
+        {5, repeat(63, 0xFF)},   {10, repeat(63, 0xFF)},  // x2 = 3 read, y2 not: still one code
+        {127, repeat(63, 0xFF)}, {300, repeat(4, 0x5A)},  // the header whole; 4 pixels; no palette
     };
     for (const ShortFileCase& c : cases) {
         SCOPED_TRACE("a file of " + std::to_string(c.length) + " bytes");
@@ -217,7 +224,8 @@ TEST_F(PcxFile, WhatAShortFileCannotGiveIsZero) {
         want_header.resize(128, 0);
         EXPECT_EQ(std::memcmp(&header, want_header.data(), 128), 0);
         EXPECT_TRUE(std::all_of(PALETTE, PALETTE + 768, [](std::uint8_t v) { return v == 0; }));
-        EXPECT_TRUE(std::all_of(vga().dac.entries.begin(), vga().dac.entries.end(), [](std::uint8_t v) { return v == 0; }));
+        EXPECT_TRUE(
+            std::all_of(vga().dac.entries.begin(), vga().dac.entries.end(), [](std::uint8_t v) { return v == 0; }));
         Bytes want = expected_block({{0, c.first_row}});
         Bytes got = block_bytes(block);
         EXPECT_TRUE(got == want) << "first difference at " << first_difference(got, want);

@@ -102,7 +102,8 @@ TEST_P(OwnCelWriter, FileLoadsBackWithItsSize) {
     auto [width, height] = GetParam();
     Picture picture = test_picture(static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
     std::uint16_t xsize = 0, ysize = 0;
-    std::int8_t* block = load_cel(write_scratch_file("own.cel", pictures::cel_file_bytes(picture)).c_str(), &xsize, &ysize);
+    std::int8_t* block =
+        load_cel(write_scratch_file("own.cel", pictures::cel_file_bytes(picture)).c_str(), &xsize, &ysize);
     EXPECT_EQ(xsize, width);
     EXPECT_EQ(ysize, height);
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) ASSERT_EQ(at(block, i), picture.pixels[i]) << "pixel " << i;

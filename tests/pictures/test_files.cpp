@@ -56,7 +56,7 @@ Bytes pcx_header_bytes(std::int16_t x2, std::int16_t y2) {
     header[3] = 8;     // bits a pixel
     put16(header, 8, static_cast<std::uint16_t>(x2));
     put16(header, 10, static_cast<std::uint16_t>(y2));
-    header[65] = 1;    // planes
+    header[65] = 1;  // planes
     put16(header, 66, static_cast<std::uint16_t>(x2 + 1));
     return header;
 }
@@ -66,9 +66,7 @@ Bytes pcx_palette_tail(std::uint8_t value) {
     return tail += repeat(768, value);
 }
 
-Bytes pcx_run(std::uint8_t count, std::uint8_t value) {
-    return {static_cast<std::uint8_t>(0xC0 | count), value};
-}
+Bytes pcx_run(std::uint8_t count, std::uint8_t value) { return {static_cast<std::uint8_t>(0xC0 | count), value}; }
 
 Bytes pcx_row(int width, std::uint8_t value) {
     Bytes codes;

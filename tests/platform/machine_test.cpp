@@ -119,9 +119,9 @@ TEST_F(RecordingTest, EveryKindOfAccessFormatsAsOneTraceLine) {
     std::vector<std::string> lines;
     for (const Access& a : accesses()) lines.push_back(format_access(a));
     std::vector<std::string> expected = {
-        "out8 3c4 2",    "out16 3c4 f02", "in8 3c5 f",  "st8 a7d0 7cff c8", "st16 a000 fffe c8c8",
+        "out8 3c4 2",     "out16 3c4 f02",         "in8 3c5 f", "st8 a7d0 7cff c8", "st16 a000 fffe c8c8",
         "ld8 a000 10 ff",  // text mode at power-on: A000h is outside the window
-        "mode 13",       "dac 10 2 3f00100102ab", "delay a",
+        "mode 13",        "dac 10 2 3f00100102ab", "delay a",
     };
     EXPECT_EQ(lines, expected);
 }

@@ -168,7 +168,7 @@ TEST_P(HorizontalScrollPacing, EachStepTakesTwoRetracesAndCopiesTwoColumns) {
     }
 
     const auto& accesses = pc_->recorder().accesses();
-    std::vector<std::uint8_t> status;  // the retrace bit of each status read so far
+    std::vector<std::uint8_t> status;            // the retrace bit of each status read so far
     std::vector<int> moves_after_panning = {0};  // the column moves after each panning write
     int panning_writes = 0;
     for (std::size_t n = 0; n < accesses.size(); ++n) {

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "platform/adapter/bios_modes.h"
-#include "tests/support/pcx_picture.h"
 #include "tests/scroll/saved_frames.h"
 #include "tests/scroll/screen_model.h"
+#include "tests/support/pcx_picture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
 
@@ -188,13 +188,12 @@ TEST_P(VerticalScrollProgram, ScrollsAsAMovingPictureOneRowAStep) {
             }
     ASSERT_GE(steps_shown.size(), 20u) << "frames of the scroll";
     for (std::size_t n = 1; n < steps_shown.size(); ++n) EXPECT_GT(steps_shown[n], steps_shown[n - 1]);
-    std::cout << "[ figures  ] " << v.name << ": " << steps_shown.size() << " frames, " << steps_shown.front()
-              << " to " << steps_shown.back() << " steps in\n";
+    std::cout << "[ figures  ] " << v.name << ": " << steps_shown.size() << " frames, " << steps_shown.front() << " to "
+              << steps_shown.back() << " steps in\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, VerticalScrollProgram,
-                         ::testing::Values(VerticalProgram{"ovak11", 0, 80},
-                                           VerticalProgram{"ovak12", 32000, -80}),
+                         ::testing::Values(VerticalProgram{"ovak11", 0, 80}, VerticalProgram{"ovak12", 32000, -80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageProgramFailures, Ovak11WithoutItsPicturesPrintsTheMessageAndEndsWithStatus0) {

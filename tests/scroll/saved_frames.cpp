@@ -1,9 +1,9 @@
 #include "tests/scroll/saved_frames.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/png_read.h"
 
@@ -28,8 +28,7 @@ std::vector<SavedFrame> saved_frames(const std::string& dir, std::uint64_t after
     return frames;
 }
 
-std::optional<std::size_t> find_screen(const std::vector<SavedFrame>& frames, const Screen& screen,
-                                       std::size_t from) {
+std::optional<std::size_t> find_screen(const std::vector<SavedFrame>& frames, const Screen& screen, std::size_t from) {
     for (std::size_t k = from; k < frames.size(); ++k)
         if (frames[k].screen == screen) return k;
     return std::nullopt;

@@ -19,7 +19,6 @@ struct SavedFrame {
 std::vector<SavedFrame> saved_frames(const std::string& dir, std::uint64_t after = 0);
 
 // The position of the first frame at or after `from` that shows `screen`.
-std::optional<std::size_t> find_screen(const std::vector<SavedFrame>& frames, const Screen& screen,
-                                       std::size_t from);
+std::optional<std::size_t> find_screen(const std::vector<SavedFrame>& frames, const Screen& screen, std::size_t from);
 
 }  // namespace vga400::test

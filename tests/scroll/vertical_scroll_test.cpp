@@ -61,25 +61,24 @@ TEST_P(StartAddressSequence, WritesItsStartAddressesHighByteFirstDuringRetrace) 
     EXPECT_EQ(screen_difference(screen_of(pc().screen()), shown_at(memory_, last)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scrolls, StartAddressSequence,
-    ::testing::Values(
-        // As the callers use them and the steps' edge cases.
-        StartSequence{"down_80", scroll_down, 80, 400, 0, 80},
-        StartSequence{"down_33", scroll_down, 33, 970, 0, 33},
-        StartSequence{"down_32000", scroll_down, 32000, 1, 0, 0},
-        StartSequence{"down_65535", scroll_down, 65535, 1, 0, 0},
-        StartSequence{"up_80", scroll_up, 80, 400, 32000, -80},
-        StartSequence{"up_160", scroll_up, 160, 200, 32000, -160},
-        StartSequence{"up_32000", scroll_up, 32000, 1, 32000, 0},
-        // Steps that would never end: a step that does not divide 32000
-        // stops at the last start address above 0, and 0 scrolls nothing.
-        StartSequence{"up_33", scroll_up, 33, 970, 32000, -33},
-        StartSequence{"up_512", scroll_up, 512, 63, 32000, -512},
-        StartSequence{"up_40000", scroll_up, 40000, 1, 32000, 0},
-        StartSequence{"up_0", scroll_up, 0, 0, 0, 0},
-        StartSequence{"down_0", scroll_down, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scrolls, StartAddressSequence,
+                         ::testing::Values(
+                             // As the callers use them and the steps' edge cases.
+                             StartSequence{"down_80", scroll_down, 80, 400, 0, 80},
+                             StartSequence{"down_33", scroll_down, 33, 970, 0, 33},
+                             StartSequence{"down_32000", scroll_down, 32000, 1, 0, 0},
+                             StartSequence{"down_65535", scroll_down, 65535, 1, 0, 0},
+                             StartSequence{"up_80", scroll_up, 80, 400, 32000, -80},
+                             StartSequence{"up_160", scroll_up, 160, 200, 32000, -160},
+                             StartSequence{"up_32000", scroll_up, 32000, 1, 32000, 0},
+                             // Steps that would never end: a step that does not divide 32000
+                             // stops at the last start address above 0, and 0 scrolls nothing.
+                             StartSequence{"up_33", scroll_up, 33, 970, 32000, -33},
+                             StartSequence{"up_512", scroll_up, 512, 63, 32000, -512},
+                             StartSequence{"up_40000", scroll_up, 40000, 1, 32000, 0},
+                             StartSequence{"up_0", scroll_up, 0, 0, 0, 0},
+                             StartSequence{"down_0", scroll_down, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VerticalScroll, ScrollDownEndsWithPage0sLastRowAbovePage1sRows0To398) {
     scroll_down(80);
@@ -131,8 +130,10 @@ TEST_F(VerticalScroll, StepsWithinOneRetraceFollowEachOtherWithoutWaiting) {
         }
         if (a.kind == Access::Kind::out8 && a.a == 0x3D4) crtc_index = static_cast<std::uint8_t>(a.b);
         if (a.kind == Access::Kind::out8 && a.a == 0x3D5 && crtc_index == 0x0C) {
-            if (waited) group_sizes.push_back(0);
-            else EXPECT_EQ(reads_since_step, 1) << "a step inside a retrace reads the status once";
+            if (waited)
+                group_sizes.push_back(0);
+            else
+                EXPECT_EQ(reads_since_step, 1) << "a step inside a retrace reads the status once";
             ++group_sizes.back();
             waited = false;
             reads_since_step = 0;

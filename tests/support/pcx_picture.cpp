@@ -55,7 +55,8 @@ std::vector<std::uint8_t> block_320x200(const PcxPicture& picture) {
     std::vector<std::uint8_t> block(320 * 200, 0);
     for (int y = 0; y < picture.height && y < 200; ++y)
         for (int x = 0; x < picture.width && x < 320; ++x)
-            block[static_cast<std::size_t>(y) * 320 + x] = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+            block[static_cast<std::size_t>(y) * 320 + x] =
+                picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
     return block;
 }
 

@@ -42,7 +42,9 @@ ProgramRun run_program(const std::string& program, const std::string& keys, cons
     fs::path out_path = scratch / "stdout", err_path = scratch / "stderr";
 
     std::map<std::string, std::string> env = {
-        {"VGA400_DISPLAY", "none"}, {"VGA400_PACE", "fast"}, {"VGA400_KEYS", keys},
+        {"VGA400_DISPLAY", "none"},
+        {"VGA400_PACE", "fast"},
+        {"VGA400_KEYS", keys},
         {"VGA400_SNAPSHOTS", snapshots.string()},
     };
     for (const auto& [k, v] : extra_env) env[k] = v;

@@ -6,9 +6,9 @@
 namespace vga400::test {
 
 struct ProgramRun {
-    int exit_status = -1;  // -1 when killed by a signal or not started
-    std::string out;       // standard output
-    std::string err;       // standard error
+    int exit_status = -1;                // -1 when killed by a signal or not started
+    std::string out;                     // standard output
+    std::string err;                     // standard error
     std::vector<std::string> snapshots;  // keywait-NN.png paths, in order
 };
 

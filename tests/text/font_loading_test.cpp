@@ -1,7 +1,6 @@
 // read_font with font files of our own making: the tables fill in file
 // order as far as the file reaches and keep what the file does not reach.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -44,7 +43,9 @@ Bytes hangul_tables() {
     std::memcpy(all.data() + sizeof first + sizeof mid, endtable, sizeof endtable);
     return all;
 }
-Bytes latin_table() { return Bytes(reinterpret_cast<std::uint8_t*>(english), reinterpret_cast<std::uint8_t*>(english) + sizeof english); }
+Bytes latin_table() {
+    return Bytes(reinterpret_cast<std::uint8_t*>(english), reinterpret_cast<std::uint8_t*>(english) + sizeof english);
+}
 
 class FontLoadingTest : public ::testing::Test {
 protected:

@@ -82,7 +82,8 @@ protected:
         for (std::uint32_t address = 0; address < 0x10000 && wrong < 5; ++address) {
             for (unsigned plane = 0; plane < 4; ++plane) {
                 std::uint8_t want = address < 64000 ? page1 : 0;
-                if (address < 32000) want = expected(static_cast<int>(address % 80 * 4 + plane), static_cast<int>(address / 80));
+                if (address < 32000)
+                    want = expected(static_cast<int>(address % 80 * 4 + plane), static_cast<int>(address / 80));
                 if (vga().plane_byte(plane, address) != want) {
                     ADD_FAILURE() << what << ": plane " << plane << " address " << address << " holds "
                                   << int(vga().plane_byte(plane, address)) << ", want " << int(want);
@@ -101,8 +102,8 @@ struct RowClipCase {
 };
 
 constexpr RowClipCase kRowClipCases[] = {
-    {0, 0, 16},   {384, 0, 16},   {385, 0, 15}, {399, 0, 1},    {400, 0, 0},      {1000, 0, 0},
-    {32767, 0, 0}, {-1, 1, 15},   {-15, 15, 1}, {-16, 0, 0},    {-32768, 0, 0},
+    {0, 0, 16},    {384, 0, 16}, {385, 0, 15}, {399, 0, 1}, {400, 0, 0},    {1000, 0, 0},
+    {32767, 0, 0}, {-1, 1, 15},  {-15, 15, 1}, {-16, 0, 0}, {-32768, 0, 0},
 };
 
 TEST_F(GlyphBlitTest, RowsOutsideThePageAreLeftOutForEveryY) {
@@ -271,7 +272,7 @@ TEST_F(GlyphBlitTest, ColumnsPastTheRightEdgeAreNotDrawn) {
         std::uint16_t x;
     };
     const Case cases[] = {
-        {kBlit16, 304}, {kBlit16, 305}, {kBlit16, 311}, {kBlit16, 319}, {kBlit16, 320}, {kBlit16, 65535},
+        {kBlit16, 304}, {kBlit16, 305}, {kBlit16, 311}, {kBlit16, 319}, {kBlit16, 320},  {kBlit16, 65535},
         {kBlit8, 312},  {kBlit8, 313},  {kBlit8, 319},  {kBlit8, 320},  {kBlit8, 40000},
     };
     for (const Case& c : cases) {

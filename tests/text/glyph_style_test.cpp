@@ -66,10 +66,13 @@ const StyleCase kStyleCases[] = {
     {"outline of a negative count", convert2, -1, 2, {{0, 0x10}}, {{0, 0x10}}},
     {"shadow of 20 bytes, two a row", convert3, 20, 20, {{17, 0x80}}, {{17, 0x40}, {19, 0x80}}},
     {"shadow of a negative count", convert3, -32, 2, {{0, 0x10}}, {{0, 0x10}}},
-    {"outline of 40 bytes works on the first 32", convert2, 40, 40, {{31, 0x10}, {33, 0x10}},
+    {"outline of 40 bytes works on the first 32",
+     convert2,
+     40,
+     40,
+     {{31, 0x10}, {33, 0x10}},
      {{29, 0x10}, {31, 0x28}, {33, 0x10}}},
-    {"shadow of 40 bytes works on the first 32", convert3, 40, 40, {{30, 0x10}, {32, 0x10}},
-     {{30, 0x08}, {32, 0x10}}},
+    {"shadow of 40 bytes works on the first 32", convert3, 40, 40, {{30, 0x10}, {32, 0x10}}, {{30, 0x08}, {32, 0x10}}},
 };
 
 TEST(GlyphStyle, WorkedExamplesAndEdgesByteForByte) {
@@ -118,11 +121,15 @@ TEST(GlyphStyle, EverySinglePixelFollowsTheNeighbourRules) {
                     const bool above_below = x == px && (y == py - 1 || y == py + 1);
                     const bool right = y == py && same_byte && x == px + 1;
                     const bool below = x == px && y == py + 1;
-                    const auto byte = [&](const Bytes& g) { return g[static_cast<std::size_t>(y * row_bytes + x / 8)]; };
+                    const auto byte = [&](const Bytes& g) {
+                        return g[static_cast<std::size_t>(y * row_bytes + x / 8)];
+                    };
                     const bool in_outline = byte(outline) & (0x80 >> (x % 8));
                     const bool in_shadow = byte(shadow) & (0x80 >> (x % 8));
-                    ASSERT_EQ(in_outline, beside || above_below) << width << " wide, pixel " << px << "," << py << " at " << x << "," << y;
-                    ASSERT_EQ(in_shadow, right || below) << width << " wide, pixel " << px << "," << py << " at " << x << "," << y;
+                    ASSERT_EQ(in_outline, beside || above_below)
+                        << width << " wide, pixel " << px << "," << py << " at " << x << "," << y;
+                    ASSERT_EQ(in_shadow, right || below)
+                        << width << " wide, pixel " << px << "," << py << " at " << x << "," << y;
                 }
             }
         }

@@ -48,7 +48,8 @@ int final_set(int v) {
 
 // The Johab code of a syllable from its Unicode indexes.
 std::uint16_t johab_code(int l, int v, int t) {
-    constexpr int vowel_fields[kVowels] = {3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29};
+    constexpr int vowel_fields[kVowels] = {3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15,
+                                           18, 19, 20, 21, 22, 23, 26, 27, 28, 29};
     const int cho = l + 2;
     const int jung = vowel_fields[v];
     const int jong = t == 0 ? 1 : t + 1 + (t >= 17 ? 1 : 0);
@@ -91,19 +92,21 @@ TEST_F(JohabDecodingTest, EverySyllableTakesItsOwnJamoFromTheRightSets) {
 
         graphputs(0, 1000, 0, 1, text, 0xA000);  // below the page: composed, not drawn
 
-        const std::int8_t want[8] = {
-            static_cast<std::int8_t>(l + 1), static_cast<std::int8_t>(initial_set(v, has_final)),
-            static_cast<std::int8_t>(v + 1), static_cast<std::int8_t>(vowel_set(l, has_final)),
-            static_cast<std::int8_t>(has_final ? t : 0), static_cast<std::int8_t>(has_final ? final_set(v) : 0),
-            0, 0};
+        const std::int8_t want[8] = {static_cast<std::int8_t>(l + 1),
+                                     static_cast<std::int8_t>(initial_set(v, has_final)),
+                                     static_cast<std::int8_t>(v + 1),
+                                     static_cast<std::int8_t>(vowel_set(l, has_final)),
+                                     static_cast<std::int8_t>(has_final ? t : 0),
+                                     static_cast<std::int8_t>(has_final ? final_set(v) : 0),
+                                     0,
+                                     0};
         if (std::memcmp(han_mem, want, sizeof want) != 0 || _x != 16) {
             ++wrong;
             ADD_FAILURE() << "U+" << std::hex << 0xAC00 + s << " (Johab " << code << std::dec << "): initial "
-                          << int(han_mem[0]) << " set " << int(han_mem[1]) << ", vowel " << int(han_mem[2])
-                          << " set " << int(han_mem[3]) << ", final " << int(han_mem[4]) << " set "
-                          << int(han_mem[5]) << ", glyph 0 read " << int(han_mem[6]) << "; want " << l + 1
-                          << "/" << int(want[1]) << ", " << v + 1 << "/" << int(want[3]) << ", "
-                          << int(want[4]) << "/" << int(want[5]);
+                          << int(han_mem[0]) << " set " << int(han_mem[1]) << ", vowel " << int(han_mem[2]) << " set "
+                          << int(han_mem[3]) << ", final " << int(han_mem[4]) << " set " << int(han_mem[5])
+                          << ", glyph 0 read " << int(han_mem[6]) << "; want " << l + 1 << "/" << int(want[1]) << ", "
+                          << v + 1 << "/" << int(want[3]) << ", " << int(want[4]) << "/" << int(want[5]);
         }
     }
     EXPECT_EQ(wrong, 0);

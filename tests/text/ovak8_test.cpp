@@ -1,7 +1,6 @@
 // ovak8 run headless: the screen at its key wait, composed here from the
 // font files, and the two missing-font paths.
 #include <gtest/gtest.h>
-
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -84,9 +83,16 @@ const Character kLine[] = {
     {82, -1, {0, 12}, {1, 21}, {0, 0}},   // 이: ㅇ ㅣ
     {98, -1, {6, 3}, {3, 19}, {3, 4}},    // 는: ㄴ ㅡ ㄴ
     {114, ' '},
-    {122, -1, {0, 8}, {1, 1}, {0, 0}},    // 바: ㅂ ㅏ
-    {138, -1, {1, 8}, {1, 9}, {0, 0}},    // 보: ㅂ ㅗ
-    {154, ','}, {162, ' '}, {170, 'g'}, {178, 'o'}, {186, 'o'}, {194, 'd'}, {202, ' '}, {210, '!'},
+    {122, -1, {0, 8}, {1, 1}, {0, 0}},  // 바: ㅂ ㅏ
+    {138, -1, {1, 8}, {1, 9}, {0, 0}},  // 보: ㅂ ㅗ
+    {154, ','},
+    {162, ' '},
+    {170, 'g'},
+    {178, 'o'},
+    {186, 'o'},
+    {194, 'd'},
+    {202, ' '},
+    {210, '!'},
 };
 
 // Offsets of a glyph in the font files.
@@ -150,7 +156,8 @@ TEST(Ovak8, ShowsTheLineInFourStylesAtItsKeyWait) {
     // The colours of the palette that the mode set leaves.
     const std::array<std::array<std::uint8_t, 3>, 4> colours{{{0, 28, 0}, {0, 28, 7}, {0, 28, 14}, {0, 28, 21}}};
     for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(screen->palette[(120 + i) * 3 + k], colours[i][k]) << "colour " << 120 + i;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(screen->palette[(120 + i) * 3 + k], colours[i][k]) << "colour " << 120 + i;
 }
 
 // Watches a folder for files being opened in it.

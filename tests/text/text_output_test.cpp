@@ -112,12 +112,9 @@ struct WorkedSyllable {
 };
 
 const WorkedSyllable kWorkedSyllables[] = {
-    {"i", "\xB7\xA1", 13, 29, 1, {0, 12}, {1, 21}, {}},
-    {"neun", "\x93\x65", 4, 27, 5, {6, 3}, {3, 19}, {3, 4}},
-    {"ba", "\xA4\x61", 9, 3, 1, {0, 8}, {1, 1}, {}},
-    {"bo", "\xA5\xA1", 9, 13, 1, {1, 8}, {1, 9}, {}},
-    {"gak", "\x88\x62", 2, 3, 2, {5, 1}, {2, 1}, {0, 1}},
-    {"ki", "\xC7\xA1", 17, 29, 1, {0, 16}, {0, 21}, {}},
+    {"i", "\xB7\xA1", 13, 29, 1, {0, 12}, {1, 21}, {}},   {"neun", "\x93\x65", 4, 27, 5, {6, 3}, {3, 19}, {3, 4}},
+    {"ba", "\xA4\x61", 9, 3, 1, {0, 8}, {1, 1}, {}},      {"bo", "\xA5\xA1", 9, 13, 1, {1, 8}, {1, 9}, {}},
+    {"gak", "\x88\x62", 2, 3, 2, {5, 1}, {2, 1}, {0, 1}}, {"ki", "\xC7\xA1", 17, 29, 1, {0, 16}, {0, 21}, {}},
 };
 
 TEST_F(TextOutputTest, WorkedSyllablesComposeTheirGlyphsAndDrawThem) {
@@ -168,7 +165,10 @@ TEST_F(TextOutputTest, SecondByteBelow80hBelongsToTheCode) {
     EXPECT_EQ(blits(), 1);
     for (std::int8_t b : eng_mem) EXPECT_EQ(b, kMarker) << "61h is not drawn as a letter";
 
-    graphputs(0, 0, 0, 1, "\xA4\x61" "a", kPage0);
+    graphputs(0, 0, 0, 1,
+              "\xA4\x61"
+              "a",
+              kPage0);
     EXPECT_EQ(_x, 24);
     EXPECT_EQ(eng_mem_now(), latin_glyph('a'));
 }
@@ -210,7 +210,10 @@ TEST_F(TextOutputTest, LatinCharactersAreTheirFontGlyphsWithNoControlCodes) {
 }
 
 TEST_F(TextOutputTest, CursorStandsAfterTheString) {
-    graphputs(3, 7, 0, 1, "ab\xB7\xA1" "c\x93\x65", kPage0);
+    graphputs(3, 7, 0, 1,
+              "ab\xB7\xA1"
+              "c\x93\x65",
+              kPage0);
     EXPECT_EQ(_x, 3 + 3 * 8 + 2 * 16);
     EXPECT_EQ(_y, 7);
 
@@ -234,7 +237,10 @@ TEST_F(TextOutputTest, GraphputsStartsAtItsOwnPlaceAndDirectCallsContinue) {
 }
 
 TEST_F(TextOutputTest, TextAtRow392ShowsTheTopEightRowsOnly) {
-    graphputs(0, 392, 0, 8, "\xB7\xA1" "a", kPage0);
+    graphputs(0, 392, 0, 8,
+              "\xB7\xA1"
+              "a",
+              kPage0);
     EXPECT_EQ(_x, 24);
     const Glyph32 i = composed({0, 12}, {1, 21}, {});
     expect_cell(0, 392, i, 8);

@@ -61,9 +61,8 @@ TEST_F(DotLineTest, PutDotWritesTheMapMaskThenOneByte) {
     for (const Case& c : cases) {
         forget_accesses();
         put_dot(c.x, c.y, c.color, c.vseg);
-        std::vector<Access> expected = {{K::out8, 0x3C4, 0x02},
-                                        {K::out8, 0x3C5, 1u << c.plane},
-                                        {K::st8, c.vseg, c.offset, c.stored}};
+        std::vector<Access> expected = {
+            {K::out8, 0x3C4, 0x02}, {K::out8, 0x3C5, 1u << c.plane}, {K::st8, c.vseg, c.offset, c.stored}};
         EXPECT_EQ(accesses(), expected) << c.x << "," << c.y;
         std::uint32_t page = (c.vseg - 0xA000u) * 16;
         EXPECT_EQ(vga().plane_byte(c.plane, page + c.offset), c.stored);
@@ -130,7 +129,7 @@ TEST_F(DotLineTest, TheLastDiagonalPixelIs318By398) {
     std::vector<Pixel> drawn = distinct(plotted());
     ASSERT_EQ(drawn.size(), 399u);
     std::vector<Pixel> start(drawn.begin(), drawn.begin() + 11);
-    std::vector<Pixel> expected = {{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4},  {4, 5},
+    std::vector<Pixel> expected = {{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}, {4, 5},
                                    {5, 6}, {6, 7}, {6, 8}, {7, 9}, {8, 10}};
     EXPECT_EQ(start, expected);
     EXPECT_EQ(drawn[396], (Pixel{317, 396}));

@@ -32,10 +32,9 @@ TEST_F(ModeTest, Set320By400ModeMakesTheExactStepsInOrder) {
     ASSERT_EQ(a.size(), 1u + 9 + 1 + 32768 + 9);
     std::vector<Access> head(a.begin(), a.begin() + 11);
     std::vector<Access> expected_head = {
-        {K::mode, 0x13},
-        out8(0x3C4, 0x04), in8(0x3C5, 0x0E), out8(0x3C5, 0x06),  // AND F7h, OR 04h
-        out8(0x3CE, 0x05), in8(0x3CF, 0x40), out8(0x3CF, 0x40),  // AND EFh
-        out8(0x3CE, 0x06), in8(0x3CF, 0x05), out8(0x3CF, 0x05),  // AND FDh
+        {K::mode, 0x13},           out8(0x3C4, 0x04), in8(0x3C5, 0x0E),  out8(0x3C5, 0x06),  // AND F7h, OR 04h
+        out8(0x3CE, 0x05),         in8(0x3CF, 0x40),  out8(0x3CF, 0x40),                     // AND EFh
+        out8(0x3CE, 0x06),         in8(0x3CF, 0x05),  out8(0x3CF, 0x05),                     // AND FDh
         {K::out16, 0x3C4, 0x0F02},
     };
     EXPECT_EQ(head, expected_head);
@@ -91,7 +90,8 @@ TEST_F(ModeTest, ClearScreenFillsOnePageOnly) {
         std::uint16_t color;
         std::uint8_t fill;
     };
-    for (Case c : {Case{0xA000, 200, 200}, Case{0xA7D0, 200, 200}, Case{0xA000, 0x1C8, 0xC8}, Case{0xA7D0, 0xFF07, 7}}) {
+    for (Case c :
+         {Case{0xA000, 200, 200}, Case{0xA7D0, 200, 200}, Case{0xA000, 0x1C8, 0xC8}, Case{0xA7D0, 0xFF07, 7}}) {
         set320by400mode();
         scribble();
         VgaAdapter before = vga();

@@ -6,11 +6,12 @@
 //                       C2, and waits for a key
 //   exit-at-once        starts the PC, says whether the terminal echoes,
 //                       and ends through exit(0) as a failing loader does
+#include <termios.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <termios.h>
-#include <unistd.h>
 
 #include "platform/pc.h"
 #include "platform/runtime.h"
@@ -21,7 +22,8 @@ void draw_pattern() {
     bios_set_mode(0x13);
     for (std::uint16_t y = 0; y < 200; ++y)
         for (std::uint16_t x = 0; x < 320; ++x)
-            mem_store8(0xA000, static_cast<std::uint16_t>(y * 320 + x), static_cast<std::uint8_t>((x / 20) * 16 + y / 13));
+            mem_store8(0xA000, static_cast<std::uint16_t>(y * 320 + x),
+                       static_cast<std::uint8_t>((x / 20) * 16 + y / 13));
 }
 
 int print_keys(unsigned busy_ms, int count) {

@@ -1,9 +1,8 @@
 // Keys from a terminal: a program run in a pseudo-terminal reads single
 // keys without echo, Ctrl-C as code 3, and leaves the terminal as it found
 // it however it ends. Also the translation of the terminal's key sequences.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -44,8 +43,8 @@ protected:
     }
 
     std::unique_ptr<test::ChildProcess> start(const std::vector<std::string>& argv, const std::string& dir) {
-        return std::make_unique<test::ChildProcess>(argv, dir, std::map<std::string, std::string>{{"VGA400_DISPLAY", "none"}},
-                                                    slave_);
+        return std::make_unique<test::ChildProcess>(
+            argv, dir, std::map<std::string, std::string>{{"VGA400_DISPLAY", "none"}}, slave_);
     }
 
     termios settings() const {
@@ -64,12 +63,16 @@ protected:
         return false;
     }
 
-    void type(std::string_view keys) const { ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+    void type(std::string_view keys) const {
+        ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
 
     // What the terminal showed: the program's output and any echo.
     std::string shown() {
         std::string all;
-        struct pollfd p{master_, POLLIN, 0};
+        struct pollfd p {
+            master_, POLLIN, 0
+        };
         while (::poll(&p, 1, 200) > 0) {
             char buffer[256];
             ssize_t n = ::read(master_, buffer, sizeof buffer);
@@ -145,32 +148,23 @@ TEST_P(TerminalSequence, GivesTheExtendedCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TerminalSequence,
-    ::testing::Values(SequenceCase{"Up", "\x1b[A", Codes{0x00, 0x48}}, SequenceCase{"Down", "\x1b[B", Codes{0x00, 0x50}},
-                      SequenceCase{"Right", "\x1b[C", Codes{0x00, 0x4D}},
-                      SequenceCase{"Left", "\x1bOD", Codes{0x00, 0x4B}},
-                      SequenceCase{"HomeXterm", "\x1b[H", Codes{0x00, 0x47}},
-                      SequenceCase{"HomeVt", "\x1b[1~", Codes{0x00, 0x47}},
-                      SequenceCase{"EndSs3", "\x1bOF", Codes{0x00, 0x4F}},
-                      SequenceCase{"EndRxvt", "\x1b[8~", Codes{0x00, 0x4F}},
-                      SequenceCase{"Insert", "\x1b[2~", Codes{0x00, 0x52}},
-                      SequenceCase{"Delete", "\x1b[3~", Codes{0x00, 0x53}},
-                      SequenceCase{"PageUp", "\x1b[5~", Codes{0x00, 0x49}},
-                      SequenceCase{"PageDown", "\x1b[6~", Codes{0x00, 0x51}},
-                      SequenceCase{"F1Ss3", "\x1bOP", Codes{0x00, 0x3B}},
-                      SequenceCase{"F4Ss3", "\x1bOS", Codes{0x00, 0x3E}},
-                      SequenceCase{"F1LinuxConsole", "\x1b[[A", Codes{0x00, 0x3B}},
-                      SequenceCase{"F5LinuxConsole", "\x1b[[E", Codes{0x00, 0x3F}},
-                      SequenceCase{"F5", "\x1b[15~", Codes{0x00, 0x3F}}, SequenceCase{"F6", "\x1b[17~", Codes{0x00, 0x40}},
-                      SequenceCase{"F10", "\x1b[21~", Codes{0x00, 0x44}},
-                      SequenceCase{"F11", "\x1b[23~", Codes{0x00, 0x85}},
-                      SequenceCase{"F12", "\x1b[24~", Codes{0x00, 0x86}},
-                      SequenceCase{"CtrlUpModifierIgnored", "\x1b[1;5A", Codes{0x00, 0x48}},
-                      SequenceCase{"ShiftF5ModifierIgnored", "\x1b[15;2~", Codes{0x00, 0x3F}},
-                      SequenceCase{"UnknownNumber", "\x1b[99~", std::nullopt},
-                      SequenceCase{"UnknownFinal", "\x1b[Z", std::nullopt},
-                      SequenceCase{"HugeNumber", "\x1b[123456789~", std::nullopt},
-                      SequenceCase{"AltLetter", "\x1bx", std::nullopt},
-                      SequenceCase{"LoneEscape", "\x1b", std::nullopt}),
+    ::testing::Values(
+        SequenceCase{"Up", "\x1b[A", Codes{0x00, 0x48}}, SequenceCase{"Down", "\x1b[B", Codes{0x00, 0x50}},
+        SequenceCase{"Right", "\x1b[C", Codes{0x00, 0x4D}}, SequenceCase{"Left", "\x1bOD", Codes{0x00, 0x4B}},
+        SequenceCase{"HomeXterm", "\x1b[H", Codes{0x00, 0x47}}, SequenceCase{"HomeVt", "\x1b[1~", Codes{0x00, 0x47}},
+        SequenceCase{"EndSs3", "\x1bOF", Codes{0x00, 0x4F}}, SequenceCase{"EndRxvt", "\x1b[8~", Codes{0x00, 0x4F}},
+        SequenceCase{"Insert", "\x1b[2~", Codes{0x00, 0x52}}, SequenceCase{"Delete", "\x1b[3~", Codes{0x00, 0x53}},
+        SequenceCase{"PageUp", "\x1b[5~", Codes{0x00, 0x49}}, SequenceCase{"PageDown", "\x1b[6~", Codes{0x00, 0x51}},
+        SequenceCase{"F1Ss3", "\x1bOP", Codes{0x00, 0x3B}}, SequenceCase{"F4Ss3", "\x1bOS", Codes{0x00, 0x3E}},
+        SequenceCase{"F1LinuxConsole", "\x1b[[A", Codes{0x00, 0x3B}},
+        SequenceCase{"F5LinuxConsole", "\x1b[[E", Codes{0x00, 0x3F}}, SequenceCase{"F5", "\x1b[15~", Codes{0x00, 0x3F}},
+        SequenceCase{"F6", "\x1b[17~", Codes{0x00, 0x40}}, SequenceCase{"F10", "\x1b[21~", Codes{0x00, 0x44}},
+        SequenceCase{"F11", "\x1b[23~", Codes{0x00, 0x85}}, SequenceCase{"F12", "\x1b[24~", Codes{0x00, 0x86}},
+        SequenceCase{"CtrlUpModifierIgnored", "\x1b[1;5A", Codes{0x00, 0x48}},
+        SequenceCase{"ShiftF5ModifierIgnored", "\x1b[15;2~", Codes{0x00, 0x3F}},
+        SequenceCase{"UnknownNumber", "\x1b[99~", std::nullopt}, SequenceCase{"UnknownFinal", "\x1b[Z", std::nullopt},
+        SequenceCase{"HugeNumber", "\x1b[123456789~", std::nullopt}, SequenceCase{"AltLetter", "\x1bx", std::nullopt},
+        SequenceCase{"LoneEscape", "\x1b", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -58,7 +58,9 @@ VirtualScreen::VirtualScreen(int width, int height) : width_(width), height_(hei
     }
     ::close(pipe_fds[1]);
     std::string number;
-    struct pollfd p{pipe_fds[0], POLLIN, 0};
+    struct pollfd p {
+        pipe_fds[0], POLLIN, 0
+    };
     while (::poll(&p, 1, 10000) > 0) {
         char c;
         if (::read(pipe_fds[0], &c, 1) != 1 || c == '\n') break;

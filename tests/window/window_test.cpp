@@ -52,8 +52,8 @@ std::vector<int> sources_along(int screen_position, int screen_size, int source_
 }
 
 struct Comparison {
-    int exact = 0;       // pixels equal to the source pixel under their centre
-    int within = 0;      // pixels equal to one of their candidate sources
+    int exact = 0;   // pixels equal to the source pixel under their centre
+    int within = 0;  // pixels equal to one of their candidate sources
     int total = 0;
 };
 
@@ -96,9 +96,9 @@ int lit_pixels(const std::vector<std::uint8_t>& screen, Area area) {
 // The screen at the program's first key wait, as the headless run saves it.
 Frame headless_snapshot(const std::vector<std::string>& argv, const std::string& working_dir) {
     std::string snapshots = make_temp_dir("snapshots");
-    ChildProcess run(argv, working_dir,
-                     {{"VGA400_DISPLAY", "none"}, {"VGA400_PACE", "fast"}, {"VGA400_KEYS", "x"},
-                      {"VGA400_SNAPSHOTS", snapshots}});
+    ChildProcess run(
+        argv, working_dir,
+        {{"VGA400_DISPLAY", "none"}, {"VGA400_PACE", "fast"}, {"VGA400_KEYS", "x"}, {"VGA400_SNAPSHOTS", snapshots}});
     EXPECT_EQ(run.wait_for_exit(60s), 0) << run.err();
     auto frame = read_png(snapshots + "/keywait-01.png");
     EXPECT_TRUE(frame.has_value());
@@ -144,7 +144,7 @@ struct ShownScreen {
     const char* name;
     std::vector<std::string> argv;  // relative to the binary folder
     const char* window_name;
-    int width, height;              // of the frame
+    int width, height;  // of the frame
 };
 void PrintTo(const ShownScreen& s, std::ostream* os) { *os << s.name; }
 
@@ -172,12 +172,14 @@ TEST_P(WindowShowsTheSnapshot, PixelForPixelAtFourByThreeAndAKeyEndsTheWait) {
     EXPECT_EQ(program->wait_for_exit(20s), 0) << program->err();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowShowsTheSnapshot,
-    ::testing::Values(ShownScreen{"PlanarLines", {"bin/ovak3"}, "ovak3", 320, 400},
-                      ShownScreen{"AllColoursMode13", {"tests/window/front_end_probe", "keys", "0", "1"},
-                                  "front_end_probe", 320, 200}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WindowShowsTheSnapshot,
+                         ::testing::Values(ShownScreen{"PlanarLines", {"bin/ovak3"}, "ovak3", 320, 400},
+                                           ShownScreen{"AllColoursMode13",
+                                                       {"tests/window/front_end_probe", "keys", "0", "1"},
+                                                       "front_end_probe",
+                                                       320,
+                                                       200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A screen all in one colour of the BIOS's default palette.
 Frame filled(std::uint8_t colour) {
@@ -227,11 +229,26 @@ TEST_F(WindowTest, KeysTypedWhileBusyReachTheKeyWaitsInOrderAsPcCodes) {
         std::vector<std::uint8_t> codes;
     };
     const std::vector<Typed> typed = {
-        {"a", {0x61}},          {"shift+a", {0x41}},    {"7", {0x37}},         {"ctrl+c", {0x03}},
-        {"ctrl+z", {0x1A}},     {"Return", {0x0D}},     {"Escape", {0x1B}},    {"BackSpace", {0x08}},
-        {"Tab", {0x09}},        {"space", {0x20}},      {"F1", {0x00, 0x3B}},  {"F10", {0x00, 0x44}},
-        {"F11", {0x00, 0x85}},  {"F12", {0x00, 0x86}},  {"Up", {0x00, 0x48}},  {"Left", {0x00, 0x4B}},
-        {"Home", {0x00, 0x47}}, {"Next", {0x00, 0x51}}, {"Insert", {0x00, 0x52}}, {"Delete", {0x00, 0x53}},
+        {"a", {0x61}},
+        {"shift+a", {0x41}},
+        {"7", {0x37}},
+        {"ctrl+c", {0x03}},
+        {"ctrl+z", {0x1A}},
+        {"Return", {0x0D}},
+        {"Escape", {0x1B}},
+        {"BackSpace", {0x08}},
+        {"Tab", {0x09}},
+        {"space", {0x20}},
+        {"F1", {0x00, 0x3B}},
+        {"F10", {0x00, 0x44}},
+        {"F11", {0x00, 0x85}},
+        {"F12", {0x00, 0x86}},
+        {"Up", {0x00, 0x48}},
+        {"Left", {0x00, 0x4B}},
+        {"Home", {0x00, 0x47}},
+        {"Next", {0x00, 0x51}},
+        {"Insert", {0x00, 0x52}},
+        {"Delete", {0x00, 0x53}},
     };
     std::vector<std::string> xdotool = {"xdotool", "key"};
     std::string expected;

@@ -4,8 +4,7 @@
 
 namespace hangul_font {
 
-Glyph common_pixels(std::span<const Glyph> glyphs, int percent)
-{
+Glyph common_pixels(std::span<const Glyph> glyphs, int percent) {
     std::array<int, glyph_pixels> counts{};
     for (const Glyph& glyph : glyphs)
         for (int row = 0; row < glyph_rows; ++row)
@@ -20,4 +19,4 @@ Glyph common_pixels(std::span<const Glyph> glyphs, int percent)
     return common;
 }
 
-} // namespace hangul_font
+}  // namespace hangul_font

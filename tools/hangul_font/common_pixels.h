@@ -1,12 +1,12 @@
 #pragma once
 
-#include "glyph.h"
-
 #include <span>
+
+#include "glyph.h"
 
 namespace hangul_font {
 
 // The pixels that at least `percent` of the glyphs set.
 Glyph common_pixels(std::span<const Glyph> glyphs, int percent);
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -9,23 +9,18 @@ namespace {
 
 // Calls visit(glyph) for every glyph in file order.
 template <typename Font, typename Visit>
-void for_each_glyph(Font& font, Visit visit)
-{
+void for_each_glyph(Font& font, Visit visit) {
     for (auto& set : font.first)
-        for (auto& glyph : set)
-            visit(glyph);
+        for (auto& glyph : set) visit(glyph);
     for (auto& set : font.mid)
-        for (auto& glyph : set)
-            visit(glyph);
+        for (auto& glyph : set) visit(glyph);
     for (auto& set : font.endtable)
-        for (auto& glyph : set)
-            visit(glyph);
+        for (auto& glyph : set) visit(glyph);
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::uint8_t> font_file_bytes(const JamoFont& font)
-{
+std::vector<std::uint8_t> font_file_bytes(const JamoFont& font) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(font_file_size);
     for_each_glyph(font, [&](const Glyph& glyph) {
@@ -37,10 +32,8 @@ std::vector<std::uint8_t> font_file_bytes(const JamoFont& font)
     return bytes;
 }
 
-std::optional<JamoFont> font_from_bytes(const std::vector<std::uint8_t>& bytes)
-{
-    if (bytes.size() != font_file_size)
-        return std::nullopt;
+std::optional<JamoFont> font_from_bytes(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() != font_file_size) return std::nullopt;
     JamoFont font;
     std::size_t at = 0;
     for_each_glyph(font, [&](Glyph& glyph) {
@@ -52,21 +45,18 @@ std::optional<JamoFont> font_from_bytes(const std::vector<std::uint8_t>& bytes)
     return font;
 }
 
-bool write_font_file(const std::string& path, const JamoFont& font)
-{
+bool write_font_file(const std::string& path, const JamoFont& font) {
     const auto bytes = font_file_bytes(font);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
 }
 
-std::optional<JamoFont> read_font_file(const std::string& path)
-{
+std::optional<JamoFont> read_font_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return font_from_bytes(bytes);
 }
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -3,13 +3,13 @@
 // The file image of the Hangul font: first[8][20], mid[4][22] and
 // endtable[4][28], 32 bytes a glyph (two a row, left byte first), no header.
 
-#include "jamo_font.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "jamo_font.h"
 
 namespace hangul_font {
 
@@ -25,4 +25,4 @@ std::optional<JamoFont> font_from_bytes(const std::vector<std::uint8_t>& bytes);
 bool write_font_file(const std::string& path, const JamoFont& font);
 std::optional<JamoFont> read_font_file(const std::string& path);
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -17,4 +17,4 @@ namespace hangul_font {
 
 JamoFont make_jamo_font(const SyllableBitmaps& targets);
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -3,10 +3,10 @@
 // The three jamo glyph tables of the Hangul font and the composition of a
 // syllable from them: initial OR medial OR final, each from its set.
 
+#include <array>
+
 #include "glyph.h"
 #include "syllable.h"
-
-#include <array>
 
 namespace hangul_font {
 
@@ -32,4 +32,4 @@ Glyph compose(const JamoFont& font, const SyllableParts& parts);
 // The same without one of the parts: what the other two already cover.
 Glyph compose_without(const JamoFont& font, const SyllableParts& parts, Part left_out);
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -3,38 +3,34 @@
 //   mkhangul UNIFONT.hex OUT.fnt            write the font, then print its figures
 //   mkhangul --measure UNIFONT.hex IN.fnt   print the figures of an existing font
 
+#include <cstdio>
+#include <string>
+
 #include "font_file.h"
 #include "generate.h"
 #include "measure.h"
 #include "unifont_hex.h"
 
-#include <cstdio>
-#include <string>
-
 namespace {
 
 using namespace hangul_font;
 
-void print_measurement(const Measurement& m)
-{
+void print_measurement(const Measurement& m) {
     std::printf("mean wrong pixels per syllable: %.3f\n", m.mean_wrong_pixels);
     std::printf("exactly matching: %.2f %%\n", m.exact_percent);
     std::printf("within 4 pixels: %.2f %%\n", m.within4_percent);
 }
 
-int usage()
-{
+int usage() {
     std::fprintf(stderr, "usage: mkhangul [--measure] UNIFONT.hex FONT.fnt\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const bool measure_only = argc == 4 && std::string(argv[1]) == "--measure";
-    if (argc != 3 && !measure_only)
-        return usage();
+    if (argc != 3 && !measure_only) return usage();
     const std::string hex_path = argv[argc - 2];
     const std::string font_path = argv[argc - 1];
 
@@ -48,8 +44,7 @@ int main(int argc, char** argv)
     if (measure_only) {
         const auto font = read_font_file(font_path);
         if (!font) {
-            std::fprintf(stderr, "mkhangul: %s is not a Hangul font of %zu bytes\n", font_path.c_str(),
-                         font_file_size);
+            std::fprintf(stderr, "mkhangul: %s is not a Hangul font of %zu bytes\n", font_path.c_str(), font_file_size);
             return 1;
         }
         print_measurement(measure(*font, *targets));

@@ -18,4 +18,4 @@ std::vector<int> wrong_pixels_per_syllable(const JamoFont& font, const SyllableB
 
 Measurement measure(const JamoFont& font, const SyllableBitmaps& targets);
 
-} // namespace hangul_font
+}  // namespace hangul_font

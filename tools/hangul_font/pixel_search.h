@@ -9,11 +9,11 @@
 // single-bit change, lets all other bits follow by majority, and keeps the
 // change when the weighted wrong pixels fall.
 
+#include <vector>
+
 #include "jamo_font.h"
 #include "slots.h"
 #include "unifont_hex.h"
-
-#include <vector>
 
 namespace hangul_font {
 
@@ -23,4 +23,4 @@ void search_pixel(JamoFont& font, const SyllableBitmaps& targets, const std::vec
 
 void search_all_pixels(JamoFont& font, const SyllableBitmaps& targets, const std::vector<int>& weights);
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -2,29 +2,24 @@
 
 namespace hangul_font {
 
-int slot_of(const SyllableParts& parts, Part part)
-{
+int slot_of(const SyllableParts& parts, Part part) {
     switch (part) {
-    case Part::initial: return parts.initial_set * initial_glyphs + parts.initial;
-    case Part::medial: return initial_slots + parts.medial_set * medial_glyphs + parts.medial;
-    case Part::final_: break;
+        case Part::initial: return parts.initial_set * initial_glyphs + parts.initial;
+        case Part::medial: return initial_slots + parts.medial_set * medial_glyphs + parts.medial;
+        case Part::final_: break;
     }
     return initial_slots + medial_slots + parts.final_set * final_glyphs + parts.final_;
 }
 
-Glyph& slot_glyph(JamoFont& font, int slot)
-{
-    if (slot < initial_slots)
-        return font.first[slot / initial_glyphs][slot % initial_glyphs];
+Glyph& slot_glyph(JamoFont& font, int slot) {
+    if (slot < initial_slots) return font.first[slot / initial_glyphs][slot % initial_glyphs];
     slot -= initial_slots;
-    if (slot < medial_slots)
-        return font.mid[slot / medial_glyphs][slot % medial_glyphs];
+    if (slot < medial_slots) return font.mid[slot / medial_glyphs][slot % medial_glyphs];
     slot -= medial_slots;
     return font.endtable[slot / final_glyphs][slot % final_glyphs];
 }
 
-SlotUsage slot_usage()
-{
+SlotUsage slot_usage() {
     SlotUsage usage;
     usage.slots_of_syllable.resize(syllable_count);
     usage.syllables_of_slot.resize(slot_count);
@@ -34,11 +29,10 @@ SlotUsage slot_usage()
             const Part part = all_parts[i];
             const int slot = has_part(parts, part) ? slot_of(parts, part) : no_slot;
             usage.slots_of_syllable[n][i] = slot;
-            if (slot != no_slot)
-                usage.syllables_of_slot[slot].push_back(n);
+            if (slot != no_slot) usage.syllables_of_slot[slot].push_back(n);
         }
     }
     return usage;
 }
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -3,10 +3,10 @@
 // Numbers every glyph of the three tables as one slot 0..359 (first, then
 // mid, then endtable, in file order), and lists which slots each syllable uses.
 
-#include "jamo_font.h"
-
 #include <array>
 #include <vector>
+
+#include "jamo_font.h"
 
 namespace hangul_font {
 
@@ -28,4 +28,4 @@ struct SlotUsage {
 
 SlotUsage slot_usage();
 
-} // namespace hangul_font
+}  // namespace hangul_font

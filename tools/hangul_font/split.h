@@ -12,4 +12,4 @@ namespace hangul_font {
 
 JamoFont split_from_siblings(const SyllableBitmaps& targets);
 
-} // namespace hangul_font
+}  // namespace hangul_font

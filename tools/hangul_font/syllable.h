@@ -34,13 +34,11 @@ struct SyllableParts {
 // Parts of syllable number n = (L * 21 + V) * 28 + T, counted from U+AC00.
 // Unicode's orders of L, V and T are the glyph orders of the font, so the
 // glyph indexes are L + 1, V + 1 and T.
-constexpr SyllableParts syllable_parts(int n)
-{
+constexpr SyllableParts syllable_parts(int n) {
     const int initial = n / (medial_count * final_count) + 1;
     const int medial = n / final_count % medial_count + 1;
     const int final_ = n % final_count;
-    return {initial, medial, final_,
-            initial_set(medial, final_), medial_set(initial, final_), final_set(medial)};
+    return {initial, medial, final_, initial_set(medial, final_), medial_set(initial, final_), final_set(medial)};
 }
 
-} // namespace hangul_font
+}  // namespace hangul_font

@@ -3,12 +3,12 @@
 // Reads the Hangul syllables out of a font in the ".hex" text format: one
 // glyph a line, "CODE:BITMAP" in hexadecimal, 64 digits for a 16x16 glyph.
 
-#include "glyph.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "glyph.h"
 
 namespace hangul_font {
 
@@ -23,4 +23,4 @@ std::optional<Glyph> parse_hex_glyph(std::string_view digits);
 // the file cannot be read or lacks a 16x16 glyph of any syllable.
 std::optional<SyllableBitmaps> read_syllable_bitmaps(const std::string& path, std::string& error);
 
-} // namespace hangul_font
+}  // namespace hangul_font

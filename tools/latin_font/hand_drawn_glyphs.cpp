@@ -14,12 +14,10 @@ constexpr HandDrawnGlyph hand_drawn[] = {
     {U'◄', {0x00, 0x02, 0x06, 0x0E, 0x1E, 0x3E, 0xFE, 0x3E, 0x1E, 0x0E, 0x06, 0x02, 0x00, 0x00, 0x00, 0x00}},
 };
 
-} // namespace
+}  // namespace
 
-std::optional<Glyph8x16> hand_drawn_glyph(char32_t character)
-{
+std::optional<Glyph8x16> hand_drawn_glyph(char32_t character) {
     for (const HandDrawnGlyph& glyph : hand_drawn)
-        if (glyph.character == character)
-            return glyph.rows;
+        if (glyph.character == character) return glyph.rows;
     return std::nullopt;
 }

@@ -7,18 +7,13 @@
 
 namespace {
 
-std::string as_text(const std::vector<std::uint8_t>& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-} // namespace
+}  // namespace
 
-std::string license_notice(std::span<const std::string> font_names, const std::string& copyright_dir)
-{
+std::string license_notice(std::span<const std::string> font_names, const std::string& copyright_dir) {
     std::string text = "Glyphs from the console fonts of Debian's console-setup-linux package (";
-    for (std::size_t i = 0; i < font_names.size(); ++i)
-        text += (i == 0 ? "" : ", ") + font_names[i];
+    for (std::size_t i = 0; i < font_names.size(); ++i) text += (i == 0 ? "" : ", ") + font_names[i];
     text += "), arranged in the PC code page 437 layout; the few glyphs that none of them has drawn for this font.\n\n";
 
     const std::filesystem::path dir(copyright_dir);

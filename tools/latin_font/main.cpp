@@ -28,8 +28,7 @@ struct Options {
     std::vector<std::string> fonts;  // in order of preference
 };
 
-void print_usage()
-{
+void print_usage() {
     std::fprintf(stderr,
                  "usage: mklatin [--license FILE] [--copyright-dir DIR] OUTPUT [FONT...]\n"
                  "  FONT: PSF console fonts of 8x16, most preferred first\n"
@@ -37,8 +36,7 @@ void print_usage()
                  default_fonts[0].c_str(), default_fonts[1].c_str());
 }
 
-bool parse_options(int argc, char** argv, Options& options)
-{
+bool parse_options(int argc, char** argv, Options& options) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,30 +50,25 @@ bool parse_options(int argc, char** argv, Options& options)
         else
             positional.push_back(arg);
     }
-    if (positional.empty())
-        return false;
+    if (positional.empty()) return false;
     options.output = positional[0];
     options.fonts.assign(positional.begin() + 1, positional.end());
-    if (options.fonts.empty())
-        options.fonts = default_fonts;
+    if (options.fonts.empty()) options.fonts = default_fonts;
     return true;
 }
 
-void print_summary(const Options& options, const LatinFont& latin)
-{
+void print_summary(const Options& options, const LatinFont& latin) {
     std::vector<int> counts(options.fonts.size() + 1, 0);
-    for (std::size_t source : latin.source)
-        ++counts[source];
+    for (std::size_t source : latin.source) ++counts[source];
     std::printf("mklatin: %s:", std::filesystem::path(options.output).filename().c_str());
     for (std::size_t i = 0; i < options.fonts.size(); ++i)
         std::printf(" %d from %s,", counts[i], std::filesystem::path(options.fonts[i]).filename().c_str());
     std::printf(" %d hand-drawn\n", counts.back());
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Options options;
     if (!parse_options(argc, argv, options)) {
         print_usage();

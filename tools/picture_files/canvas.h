@@ -8,15 +8,15 @@
 namespace vga400::pictures {
 
 struct Point {
-  double x;
-  double y;
+    double x;
+    double y;
 };
 
 // The picture being drawn: palette indices, rows top to bottom.
 struct Canvas {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
 };
 
 // Gives the colour index of a pixel that a shape covers.
@@ -30,8 +30,7 @@ std::uint8_t pixel_at(const Canvas& canvas, int x, int y);
 // to the canvas.
 void fill_rect(Canvas& canvas, int left, int top, int right, int bottom, const Shader& shader);
 void fill_polygon(Canvas& canvas, std::span<const Point> corners, const Shader& shader);
-void fill_ellipse(Canvas& canvas, Point centre, double radius_x, double radius_y,
-                  const Shader& shader);
+void fill_ellipse(Canvas& canvas, Point centre, double radius_x, double radius_y, const Shader& shader);
 // Fills each column from the edge's height down to the bottom of the canvas.
 void fill_below(Canvas& canvas, const std::function<double(int x)>& edge, const Shader& shader);
 

@@ -7,7 +7,7 @@ namespace vga400::pictures {
 // A fixed-seed integer generator (xorshift32): the same seed always gives the
 // same sequence, so the pictures come out byte for byte the same every build.
 struct RandomState {
-  std::uint32_t value;
+    std::uint32_t value;
 };
 
 std::uint32_t next_random(RandomState& state);

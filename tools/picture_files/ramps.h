@@ -9,17 +9,17 @@ namespace vga400::pictures {
 
 // A run of palette entries that goes smoothly from dark to light.
 struct Ramp {
-  std::uint8_t first;
-  std::uint8_t size;
+    std::uint8_t first;
+    std::uint8_t size;
 };
 
 // A colour the ramp passes through, at a place 0..1 along it; components in
 // DAC units 0..63.
 struct ColourStop {
-  double at;
-  double red;
-  double green;
-  double blue;
+    double at;
+    double red;
+    double green;
+    double blue;
 };
 
 // Fills the ramp's entries by straight lines between the stops.
