@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 
 #include "platform/adapter/bios_modes.h"
@@ -62,6 +63,10 @@ Machine::Machine(const Settings& settings)
     }
     KeySource& keys = keys_ ? *keys_ : *display_->keys();
     pacer_ = Pacer(choose_real_pace(settings, keys));
+    for (const std::string& dir : {snapshots_dir_, frames_dir_}) {
+        std::error_code error;
+        if (!dir.empty()) std::filesystem::create_directories(dir, error);
+    }
     // Power on: the BIOS leaves the PC in text mode 3.
     bios_load_mode(vga_, 0x03);
     restart_timing();

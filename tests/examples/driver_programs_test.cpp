@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, DriverProgram,
                                            ProgramCase{"ovak3", ovak3_screen}, ProgramCase{"ovak4", ovak4_screen}),
                          [](const auto& info) { return std::string(info.param.program); });
 
+TEST(DriverPrograms, SnapshotsGoIntoAFolderMadeForThem) {
+    std::string dir = test::make_temp_dir("made") + "/not/yet/there";
+    test::ProgramRun run = test::run_program("ovak4", "k", VGA400_DATA_DIR, {{"VGA400_SNAPSHOTS", dir}});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/keywait-01.png"));
+}
+
 TEST(DriverPrograms, Ovak1RunsInAFolderWithoutDataFiles) {
     std::string empty = test::make_temp_dir("empty");
     test::ProgramRun run = test::run_program("ovak1", "q", empty);
