@@ -10,11 +10,7 @@
 namespace {
 
 void planar_machine() {
-    vga400::Settings settings;
-    settings.display = vga400::DisplayChoice::none;
-    settings.pace = vga400::Pace::fast;
-    settings.key_script = "";
-    vga400::install_machine(settings);
+    vga400::install_machine(vga400::headless_settings());
     set320by400mode();
 }
 

@@ -20,11 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kFramePeriod = std::chrono::microseconds(14268);  // 70.09 Hz
 
 void planar_machine() {
-    vga400::Settings settings;
-    settings.display = vga400::DisplayChoice::none;
-    settings.pace = vga400::Pace::fast;
-    settings.key_script = "";
-    vga400::install_machine(settings);
+    vga400::install_machine(vga400::headless_settings());
     set320by400mode();
     for (std::uint16_t offset = 0; offset < 32000; ++offset)
         mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));

@@ -14,6 +14,14 @@ const char* env(const char* name) {
 
 }  // namespace
 
+Settings headless_settings(Pace pace) {
+    Settings s;
+    s.display = DisplayChoice::none;
+    s.pace = pace;
+    s.key_script = "";
+    return s;
+}
+
 Settings settings_from_environment() {
     Settings s;
     if (const char* v = env("VGA400_DISPLAY")) {

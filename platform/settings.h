@@ -22,4 +22,7 @@ struct Settings {
 
 Settings settings_from_environment();
 
+// A PC run from code (tests, benchmarks): no window, no keys, the given pace.
+Settings headless_settings(Pace pace = Pace::fast);
+
 }  // namespace vga400

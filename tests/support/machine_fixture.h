@@ -11,10 +11,7 @@ namespace vga400::test {
 class MachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings settings;
-        settings.display = DisplayChoice::none;
-        settings.pace = Pace::fast;
-        settings.key_script = "";
+        Settings settings = headless_settings(Pace::fast);
         settings.keep_accesses = true;
         pc_ = &install_machine(settings);
     }

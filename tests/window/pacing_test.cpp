@@ -17,11 +17,7 @@ using Seconds = std::chrono::duration<double>;
 class RealPace : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings settings;
-        settings.display = DisplayChoice::none;
-        settings.pace = Pace::real;
-        settings.key_script = "";
-        install_machine(settings);
+        install_machine(headless_settings(Pace::real));
         bios_set_mode(0x13);
         delay(0);  // virtual time catches up with the wall clock
     }
