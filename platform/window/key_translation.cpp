@@ -1,7 +1,8 @@
 #include "platform/window/key_translation.h"
 
-#include <array>
 #include <optional>
+
+#include "platform/code_page_437.h"
 
 namespace vga400 {
 namespace {
@@ -35,37 +36,6 @@ std::optional<std::uint8_t> extended_scan_code(SDL_Keycode key) {
     }
 }
 
-// Code page 437 from 80h on, for the characters a keyboard can type.
-constexpr std::array<char32_t, 48> kCodePage437From80 = {
-    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
-    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
-    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
-};
-
-struct Cp437Sign {
-    char32_t character;
-    std::uint8_t code;
-};
-constexpr std::array<Cp437Sign, 8> kCodePage437Signs = {{
-    {U'ß', 0xE1},
-    {U'µ', 0xE6},
-    {U'±', 0xF1},
-    {U'÷', 0xF6},
-    {U'°', 0xF8},
-    {U'·', 0xFA},
-    {U'²', 0xFD},
-    {U'\u00A0', 0xFF},
-}};
-
-std::optional<std::uint8_t> code_page_437(char32_t c) {
-    if (c < 0x80) return static_cast<std::uint8_t>(c);
-    for (std::size_t i = 0; i < kCodePage437From80.size(); ++i)
-        if (kCodePage437From80[i] == c) return static_cast<std::uint8_t>(0x80 + i);
-    for (const Cp437Sign& sign : kCodePage437Signs)
-        if (sign.character == c) return sign.code;
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> pc_codes_for_key(SDL_Keycode key, SDL_Scancode scancode, std::uint16_t modifiers) {
@@ -95,26 +65,11 @@ std::vector<std::uint8_t> pc_codes_for_key(SDL_Keycode key, SDL_Scancode scancod
 
 std::vector<std::uint8_t> pc_codes_for_text(std::string_view utf8) {
     std::vector<std::uint8_t> codes;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-        if (length == 0 || i + length > utf8.size()) break;  // not UTF-8: stop here
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool well_formed = true;
-        for (std::size_t k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(utf8[i + k]);
-            well_formed = well_formed && (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!well_formed) break;
-        if (auto code = code_page_437(c)) codes.push_back(*code);
-        i += length;
+    while (auto next = first_utf8_char(utf8)) {
+        if (auto code = code_page_437_code(next->character)) codes.push_back(*code);
+        utf8.remove_prefix(next->length);
     }
-    return codes;
+    return codes;  // stops at bytes that are not UTF-8
 }
 
 }  // namespace vga400

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "code_page_437.h"
+#include "platform/code_page_437.h"
 #include "hand_drawn_glyphs.h"
 
 namespace {
@@ -48,8 +48,8 @@ LatinFont combine_latin_font(std::span<const PsfFont> fonts_by_preference) {
 
     LatinFont latin;
     std::string missing;
-    for (std::size_t code = 0; code < code_page_437.size(); ++code) {
-        const std::optional<FoundGlyph> found = find_code_glyph(fonts_by_preference, code_page_437[code]);
+    for (std::size_t code = 0; code < vga400::code_page_437.size(); ++code) {
+        const std::optional<FoundGlyph> found = find_code_glyph(fonts_by_preference, vga400::code_page_437[code]);
         if (!found) {
             missing += " " + hex_code(code);
             continue;

@@ -1,4 +1,6 @@
-#include "code_page_437.h"
+#include "platform/code_page_437.h"
+
+namespace vga400 {
 
 const std::array<char32_t, 256> code_page_437 = {
     /* 00 */ U'\0', U'☺', U'☻', U'♥', U'♦',  U'♣', U'♠', U'•',
@@ -34,3 +36,29 @@ const std::array<char32_t, 256> code_page_437 = {
     /* F0 */ U'≡',  U'±', U'≥', U'≤', U'⌠',  U'⌡', U'÷', U'≈',
     U'°',           U'∙', U'·', U'√', U'ⁿ',  U'²', U'■', U'\u00A0',
 };
+
+std::optional<std::uint8_t> code_page_437_code(char32_t c) {
+    if (c < 0x80) return static_cast<std::uint8_t>(c);
+    for (std::size_t code = 0x80; code < code_page_437.size(); ++code)
+        if (code_page_437[code] == c) return static_cast<std::uint8_t>(code);
+    return std::nullopt;
+}
+
+std::optional<Utf8Char> first_utf8_char(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return Utf8Char{lead, 1};
+    const std::size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() < length) return std::nullopt;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return Utf8Char{c, length};
+}
+
+}  // namespace vga400
