@@ -14,8 +14,6 @@
 
 #include "tests/support/run_program.h"
 
-extern char** environ;
-
 namespace vga400::test {
 namespace {
 
@@ -24,17 +22,6 @@ std::string slurp(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// What the test runs in must not choose the child's front-end for it.
-void clean_environment() {
-    std::vector<std::string> names;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        std::string name = entry.substr(0, entry.find('='));
-        if (name.starts_with("VGA400_") || name == "DISPLAY" || name == "WAYLAND_DISPLAY") names.push_back(name);
-    }
-    for (const auto& name : names) ::unsetenv(name.c_str());
 }
 
 }  // namespace
@@ -49,7 +36,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
     pid_ = ::fork();
     if (pid_ != 0) return;
 
-    clean_environment();
+    // What the test runs in must not choose the child's front-end for it.
+    clear_inherited_settings({"DISPLAY", "WAYLAND_DISPLAY"});
     for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
     if (::chdir(working_dir.c_str()) != 0) ::_exit(126);
     if (terminal >= 0) {
