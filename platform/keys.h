@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,14 @@ public:
     virtual bool interactive() const { return false; }
 };
 
-// A key script: one character a key, "\xNN" for any code, "\\" for a backslash.
-std::vector<std::uint8_t> parse_key_script(std::string_view script);
+// A key script: one character a key, "\xNN" for any code, "\\" for a
+// backslash. A character beyond ASCII, in UTF-8, gives its code in code
+// page 437, as the keyboard of a PC gives it.
+struct KeyScript {
+    std::vector<std::uint8_t> codes;
+    std::string error;  // what is wrong with the script; empty when nothing
+};
+KeyScript parse_key_script(std::string_view script);
 
 class ScriptKeys final : public KeySource {
 public:

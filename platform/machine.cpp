@@ -54,8 +54,8 @@ Machine::Machine(const Settings& settings)
       pacer_(false),
       snapshots_dir_(settings.snapshots_dir),
       frames_dir_(settings.frames_dir) {
-    if (settings.key_script) {
-        keys_ = std::make_unique<ScriptKeys>(parse_key_script(*settings.key_script));
+    if (settings.keys) {
+        keys_ = std::make_unique<ScriptKeys>(*settings.keys);
         if (settings.display != DisplayChoice::none) display_ = open_display(settings.display);
     } else {
         display_ = settings.display == DisplayChoice::none ? nullptr : open_display(settings.display);

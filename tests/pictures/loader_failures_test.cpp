@@ -50,6 +50,7 @@ const FailureCase kFailureCases[] = {
     {"PcxBlockNotAllocated", "pcx", "small.pcx", small_pcx(), "63999", "momory allocation error data !!!\n"},
     {"PcxAllocatesBeforeItOpens", "pcx", "nothere.pcx", {}, "63999", "momory allocation error data !!!\n"},
     {"PcxJustEnoughMemory", "pcx", "small.pcx", small_pcx(), "64000", "returned\n"},
+    {"PcxHeapLimitWithALeadingZeroIsDecimal", "pcx", "small.pcx", small_pcx(), "0100000", "returned\n"},
     {"CelNotFound", "cel", "scale.cel", {}, nullptr, "scale.cel file not found\n."},
     {"CelOpensBeforeItAllocates", "cel", "nothere.cel", {}, "1", "nothere.cel file not found\n."},
     {"CelOfWidth0", "cel", "wide.cel", cel_of(0, 5), nullptr, "momory allocation error data !!!\n"},

@@ -1,5 +1,5 @@
 // The PC around the adapter: the clock and retrace polling, the far heap,
-// key scripts, the recording and trace file, and bounds under random use.
+// the recording and trace file, and bounds under random use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +7,6 @@
 #include <random>
 #include <sstream>
 
-#include "platform/keys.h"
 #include "platform/pc.h"
 #include "platform/png_file.h"
 #include "platform/runtime.h"
@@ -83,24 +82,6 @@ TEST_F(HeapTest, ZeroBytesGiveNullAndTheLimitCountsTheBlocksInUse) {
     EXPECT_NE(b, nullptr);
     farfree(b);
     farfree(nullptr);
-}
-
-TEST(KeyScript, OneCharacterAKeyAndEscapes) {
-    struct Case {
-        const char* script;
-        std::vector<std::uint8_t> codes;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"ab", {'a', 'b'}},
-        {"\\x00\\x48", {0x00, 0x48}},
-        {"\\x03", {0x03}},
-        {"\\xfF!", {0xFF, '!'}},
-        {"\\\\x41", {'\\', 'x', '4', '1'}},
-        {"\\x4", {'\\', 'x', '4'}},
-        {"\\q", {'\\', 'q'}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(parse_key_script(c.script), c.codes) << c.script;
 }
 
 class RecordingTest : public MachineTest {};

@@ -21,7 +21,7 @@ protected:
         Settings settings;
         settings.display = DisplayChoice::none;
         settings.pace = Pace::fast;
-        settings.key_script = "";
+        settings.keys.emplace();
         settings.keep_accesses = true;
         settings.frames_dir = frames_dir_;
         pc_ = &install_machine(settings);
