@@ -22,10 +22,30 @@ void say_headless(const std::string& why) {
     std::fprintf(stderr, "vga400: %s; running headless\n", why.c_str());
 }
 
-bool display_present() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+#ifdef VGA400_HAVE_WINDOW
+// The display the environment names, as "DISPLAY=:0" (and/or the Wayland
+// one); empty when it names none.
+std::string named_display() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        if (!named.empty()) named += " and ";
+        named += std::string(variable) + "=" + value;
+    }
+    return named;
+}
+#endif
+
+// Where there is no window to be had: headless when the choice was left to
+// the program, the end of the run when a window was asked for.
+std::unique_ptr<Display> no_window(DisplayChoice choice, const std::string& why) {
+    if (choice == DisplayChoice::window) {
+        std::fprintf(stderr, "vga400: VGA400_DISPLAY=window, but %s\n", why.c_str());
+        std::exit(kBadSettingsStatus);
+    }
+    say_headless(why);
+    return nullptr;
 }
 
 }  // namespace
@@ -33,20 +53,13 @@ bool display_present() {
 std::unique_ptr<Display> open_display(DisplayChoice choice) {
     if (choice == DisplayChoice::none) return nullptr;
 #ifdef VGA400_HAVE_WINDOW
-    if (choice == DisplayChoice::automatic && !display_present()) {
-        say_headless("no display to open a window on");
-        return nullptr;
-    }
+    const std::string display = named_display();
+    if (display.empty()) return no_window(choice, "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
     std::string why_not;
     if (auto window = open_window(why_not)) return window;
-    say_headless("cannot open a window (" + why_not + ")");
-    return nullptr;
+    return no_window(choice, "no window opens on " + display + " (" + why_not + ")");
 #else
-    if (choice == DisplayChoice::window || display_present())
-        say_headless("no window front-end in this build");
-    else
-        say_headless("no display to open a window on");
-    return nullptr;
+    return no_window(choice, "this build has no window front-end");
 #endif
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/window/argb_palette.h"
 #include "platform/window/key_translation.h"
@@ -22,6 +23,12 @@ constexpr int kLogicalHeight = 480;
 constexpr auto kMinPresentInterval = std::chrono::milliseconds(8);
 // A key wait sleeps in SDL at most this long before looking again.
 constexpr int kKeyWaitSliceMs = 500;
+
+// The video drivers that SDL falls back to where it reaches no screen: a
+// window there is seen by nobody, and its key waits would never end.
+bool shows_nothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 class SdlWindow final : public Display, public KeySource {
 public:
@@ -72,6 +79,11 @@ bool SdlWindow::open(std::string& why_not) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why_not = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (shows_nothing(driver)) {
+        why_not = std::string("SDL reached no screen there and fell back to its ") + driver + " video driver";
         return false;
     }
     window_ = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
