@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "graphics/graphics.h"
+#include "platform/runtime.h"
 
 std::int8_t first[8][20][32];
 std::int8_t mid[4][22][32];
@@ -17,7 +18,7 @@ constexpr std::int16_t kLatinGlyphBytes = 16;
 constexpr std::int16_t kHangulGlyphBytes = 32;
 
 std::FILE* open_font(const char* name) {
-    std::FILE* stream = std::fopen(name, "rb");
+    std::FILE* stream = fopen_regular_file(name, "rb");
     if (!stream) {
         std::printf("Font file not found\n");
         std::exit(0);

@@ -28,7 +28,7 @@ void read_or_clear(void* buffer, std::size_t bytes, std::FILE* file) {
 }  // namespace
 
 std::int8_t* load_cel(const char* name, std::uint16_t* xsize, std::uint16_t* ysize) {
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = fopen_regular_file(name, "rb");
     if (!file) {
         std::printf("%s file not found\n.", name);
         std::exit(0);

@@ -64,7 +64,7 @@ std::int8_t* read_pcx(const char* name) {
         std::exit(0);
     }
     std::memset(mem, 0, kBlockBytes);
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = fopen_regular_file(name, "rb");
     if (!file) {
         std::printf("%s file not found\n.", name);
         std::exit(0);

@@ -1,7 +1,9 @@
 #pragma once
 // The C runtime calls of the PC that the library and programs use beside
-// the standard library: the far heap, key input without echo and delay.
+// the standard library: the far heap, key input without echo, delay, and
+// opening a file as DOS does.
 #include <cstdint>
+#include <cstdio>
 
 // A block of far memory, or null when there is none (also for 0 bytes).
 void* farmalloc(unsigned long bytes);
@@ -22,3 +24,8 @@ int getch();
 
 // Waits the given number of milliseconds.
 void delay(unsigned milliseconds);
+
+// Opens a file as fopen does, but only a regular file: a name that is a
+// folder (which DOS's fopen cannot open either), a device or a pipe gives
+// null, as a missing file does.
+std::FILE* fopen_regular_file(const char* name, const char* mode);
