@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/adapter/scanout.h"
@@ -68,59 +68,41 @@ Machine::Machine(const Settings& settings)
         if (!dir.empty()) std::filesystem::create_directories(dir, error);
     }
     // Power on: the BIOS leaves the PC in text mode 3.
-    bios_load_mode(vga_, 0x03);
-    restart_timing();
+    bios_load_mode(vga_, 0x03, now_);
+    vga_.restart_raster(now_);
 }
 
 Machine::~Machine() { recorder_.flush(); }
 
-void Machine::restart_timing() {
-    timing_ = vga_.timing();
-    timing_generation_ = vga_.timing_generation;
-    frame_origin_ = now_;
-    next_retrace_ = frame_origin_ + timing_.retrace_begin();
-}
+bool Machine::in_vertical_retrace() const { return vga_.raster().in_vertical_retrace(now_); }
 
-bool Machine::in_vertical_retrace() const {
-    Picoseconds position = (now_ - frame_origin_) % timing_.frame();
-    return position >= timing_.retrace_begin() && position < timing_.retrace_begin() + timing_.retrace_length();
-}
-
-Picoseconds Machine::next_retrace_bit_change() const {
-    Picoseconds frame_start = now_ - (now_ - frame_origin_) % timing_.frame();
-    Picoseconds retrace_begin = frame_start + timing_.retrace_begin();
-    if (now_ < retrace_begin) return retrace_begin;
-    Picoseconds retrace_end = retrace_begin + timing_.retrace_length();
-    if (now_ < retrace_end) return retrace_end;
-    return retrace_begin + timing_.frame();
-}
-
+// A timing change takes effect at the first retrace of the old timing that
+// the clock passes, or at the next read of input status 1 before that.
 void Machine::pass_retraces() {
-    if (timing_generation_ != vga_.timing_generation) {
-        restart_timing();
-        if (now_ < next_retrace_) return;
+    if (vga_.raster().pending()) {
+        vga_.restart_raster(now_);
+        if (now_ < vga_.raster().next_retrace()) return;
     }
-    while (now_ >= next_retrace_) {
-        Picoseconds when = next_retrace_;
-        next_retrace_ += timing_.frame();
-        on_retrace(when);
-    }
+    while (now_ >= vga_.raster().next_retrace()) on_retrace(vga_.pass_retrace());
 }
 
 void Machine::on_retrace(Picoseconds when) {
     ++frame_count_;
+    const Frame* frame = nullptr;
     if (display_ || !frames_dir_.empty()) {
-        scan_out(vga_, frame_);
-        if (!frames_dir_.empty() && !(frame_ == last_written_frame_)) {
+        frame = &scanout_.frame(vga_);
+        bool new_picture = vga_.generation() != written_generation_;
+        if (!frames_dir_.empty() && new_picture && !(*frame == last_written_frame_)) {
             char name[32];
             std::snprintf(name, sizeof name, "/frame-%06llu.png", static_cast<unsigned long long>(frame_count_));
-            write_png(frames_dir_ + name, frame_);
-            last_written_frame_ = frame_;
+            write_png(frames_dir_ + name, *frame);
+            last_written_frame_ = *frame;
         }
+        written_generation_ = vga_.generation();
     }
     // In real pace the frame goes to the window when the wall clock reaches it.
     pacer_.catch_up(when);
-    if (display_) display_->show(frame_);
+    if (display_) display_->show(*frame);
 }
 
 void Machine::out8(std::uint16_t port, std::uint8_t value) {
@@ -140,34 +122,29 @@ void Machine::out16(std::uint16_t port, std::uint16_t value) {
 }
 
 std::uint8_t Machine::in8(std::uint16_t port) {
-    bool status = port == 0x3DA || port == 0x3BA;
+    bool status = port == vga_.input_status_port();
     if (status) {
-        if (timing_generation_ != vga_.timing_generation) restart_timing();
+        if (vga_.raster().pending()) vga_.restart_raster(now_);
         // A program that reads the status again and again is waiting for
         // the retrace bit to change: go straight to that moment. The read
         // after one that saw a change starts a new wait, which the bit as it
         // is may end at once, so it is taken as it comes.
-        if (polling_ && !poll_saw_change_) tick(next_retrace_bit_change() - now_);
-    }
-    bool retrace = in_vertical_retrace();
-    if (status) {
+        if (polling_ && !poll_saw_change_) tick(vga_.raster().next_retrace_bit_change(now_) - now_);
+        bool retrace = in_vertical_retrace();
         poll_saw_change_ = polling_ && retrace != last_retrace_;
         last_retrace_ = retrace;
     }
-    Picoseconds line_position = (now_ - frame_origin_) % timing_.frame();
-    bool blanking = line_position / timing_.line >= timing_.display_lines ||
-                    (line_position % timing_.line) * timing_.total_chars >= timing_.line * timing_.display_chars;
-    std::uint8_t value = vga_.in(port, retrace, blanking);
+    std::uint8_t value = vga_.in(port, now_);
     tick(kPortAccessTime);
     polling_ = status;
-    if (recording_) recorder_.record({Access::Kind::in8, port, value});
+    if (recording_) recorder_.record({Access::Kind::in8, port, value}, status);
     return value;
 }
 
 void Machine::bios_set_mode(std::uint8_t mode) {
     if (recording_) recorder_.record({Access::Kind::mode, mode});
     polling_ = false;
-    bios_load_mode(vga_, mode);
+    bios_load_mode(vga_, mode, now_);
     // The BIOS takes about as long as clearing the memory itself would.
     tick(0x10000 * kMemoryAccessTime);
 }
@@ -179,10 +156,7 @@ void Machine::bios_set_dac_block(std::uint8_t first, std::uint16_t count, const 
         recorder_.record(std::move(access));
     }
     polling_ = false;
-    for (unsigned i = 0; i < count; ++i) {
-        unsigned entry = (first + i) & 0xFF;
-        for (unsigned c = 0; c < 3; ++c) vga_.dac.entries[entry * 3 + c] = table[i * 3 + c] & 0x3F;
-    }
+    vga400::bios_set_dac_block(vga_, first, count, table);
     tick((1 + 3 * Picoseconds{count}) * kPortAccessTime);
 }
 
@@ -209,7 +183,7 @@ int Machine::wait_key() {
     ++key_waits_;
     polling_ = false;
     if (!snapshots_dir_.empty() || display_) {
-        Frame shown = screen();
+        const Frame& shown = scanout_.frame(vga_);
         if (!snapshots_dir_.empty()) {
             char name[32];
             std::snprintf(name, sizeof name, "/keywait-%02u.png", key_waits_);

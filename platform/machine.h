@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/adapter/scanout.h"
 #include "platform/adapter/timing.h"
 #include "platform/adapter/vga_adapter.h"
 #include "platform/display.h"
@@ -84,12 +85,10 @@ private:
     }
     void tick(Picoseconds cost) {
         now_ += cost;
-        if (now_ >= next_retrace_) pass_retraces();
+        if (now_ >= vga_.raster().next_retrace()) pass_retraces();
     }
     void pass_retraces();
     void on_retrace(Picoseconds when);
-    void restart_timing();
-    Picoseconds next_retrace_bit_change() const;
     [[noreturn]] void out_of_keys();
 
     VgaAdapter vga_;
@@ -103,17 +102,14 @@ private:
     std::string frames_dir_;
 
     Picoseconds now_ = 0;
-    RasterTiming timing_;
-    unsigned timing_generation_ = ~0u;
-    Picoseconds frame_origin_ = 0;  // line 0 of the current raster timing
-    Picoseconds next_retrace_ = 0;  // start of the next vertical retrace
     std::uint64_t frame_count_ = 0;
     bool polling_ = false;          // the last access read input status 1
     bool poll_saw_change_ = false;  // ... and found the retrace bit changed since the read before
     bool last_retrace_ = false;     // the retrace bit of the last status read
     unsigned key_waits_ = 0;
-    Frame frame_;  // scratch for scanout
+    ScanoutCache scanout_;
     Frame last_written_frame_;
+    std::uint64_t written_generation_ = ~std::uint64_t{0};  // the adapter's, at the last frame file check
 };
 
 // The machine the platform calls go to, made from the environment on first

@@ -42,10 +42,10 @@ Recorder::~Recorder() {
     if (file_) std::fclose(file_);
 }
 
-void Recorder::record(Access access) {
+void Recorder::record(Access access, bool status_read) {
     if (file_) {
         std::string line = format_access(access);
-        bool foldable = access.kind == Access::Kind::in8 && access.a == 0x3DA;
+        bool foldable = status_read;
         if (foldable && line == pending_) {
             ++repeats_;
         } else {

@@ -22,7 +22,7 @@ struct Access {
 std::string format_access(const Access& access);
 
 // Keeps the accesses in memory (for tests) and/or writes them to a trace
-// file, folding runs of identical input-status reads into one line.
+// file, folding runs of identical reads of input status 1 into one line.
 class Recorder {
 public:
     Recorder(bool keep_in_memory, const std::string& trace_path);
@@ -31,7 +31,9 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     bool active() const { return keep_ || file_; }
-    void record(Access access);
+    // status_read: the access reads input status 1 (at whichever port the
+    // adapter answers it).
+    void record(Access access, bool status_read = false);
     void flush();
 
     const std::vector<Access>& accesses() const { return accesses_; }

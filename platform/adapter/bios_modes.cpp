@@ -1,14 +1,12 @@
 #include "platform/adapter/bios_modes.h"
 
-#include <algorithm>
-
 namespace vga400 {
 namespace {
 
 struct ModeTable {
     std::uint8_t misc_output;
     std::array<std::uint8_t, 5> sequencer;
-    std::array<std::uint8_t, 0x19> crtc;
+    std::array<std::uint8_t, Crtc::kRegisterCount> crtc;
     std::array<std::uint8_t, 9> graphics;
     std::array<std::uint8_t, 0x15> attribute;
 };
@@ -70,43 +68,63 @@ std::array<std::uint8_t, 768> make_default_palette_256() {
     return pal;  // 248..255 stay black
 }
 
-// The 64 colours of the text modes' attribute palette: rgbRGB bits.
-void load_text_palette(Dac& dac) {
-    dac.entries.fill(0);
+// The 64 colours of the text modes' attribute palette: rgbRGB bits; the
+// rest of the DAC black.
+std::array<std::uint8_t, 768> make_text_palette() {
+    std::array<std::uint8_t, 768> pal{};
     for (int i = 0; i < 64; ++i) {
         auto level = [i](int high, int low) { return ((i >> high) & 1) * 42 + ((i >> low) & 1) * 21; };
-        dac.entries[i * 3 + 0] = static_cast<std::uint8_t>(level(2, 5));
-        dac.entries[i * 3 + 1] = static_cast<std::uint8_t>(level(1, 4));
-        dac.entries[i * 3 + 2] = static_cast<std::uint8_t>(level(0, 3));
+        pal[i * 3 + 0] = static_cast<std::uint8_t>(level(2, 5));
+        pal[i * 3 + 1] = static_cast<std::uint8_t>(level(1, 4));
+        pal[i * 3 + 2] = static_cast<std::uint8_t>(level(0, 3));
     }
+    return pal;
 }
 
-void load_registers(VgaAdapter& vga, const ModeTable& t) {
-    vga.misc_output = t.misc_output;
-    for (std::uint8_t i = 0; i < t.sequencer.size(); ++i) {
-        vga.sequencer.index = i;
-        vga.sequencer.write(t.sequencer[i]);
+void write_indexed(VgaAdapter& vga, std::uint16_t port, std::uint8_t index, std::uint8_t value) {
+    vga.out(port, index);
+    vga.out(static_cast<std::uint16_t>(port + 1), value);
+}
+
+// Stores a byte in the planes of plane_mask over [first, end) with planar
+// addressing: the whole of memory through a 128 KB window at A0000h.
+void fill_planes(VgaAdapter& vga, std::uint8_t plane_mask, std::uint8_t value, std::uint32_t first, std::uint32_t end) {
+    write_indexed(vga, 0x3C4, 0x02, plane_mask);
+    for (std::uint32_t a = first; a < end; ++a) vga.store(0xA0000 + a, value);
+}
+
+// Clears memory the way the mode leaves it: all zero in mode 13h; for text,
+// spaces in plane 0 and grey on black in plane 1 over the first 32 K.
+void clear_memory(VgaAdapter& vga, std::uint8_t mode) {
+    write_indexed(vga, 0x3C4, 0x04, 0x06);                                               // planar
+    for (std::uint8_t i : {0x01, 0x03, 0x05, 0x06}) write_indexed(vga, 0x3CE, i, 0x00);  // plain writes, A0000h
+    write_indexed(vga, 0x3CE, 0x08, 0xFF);
+    fill_planes(vga, 0x0F, 0x00, 0, VgaAdapter::kPlaneSize);
+    if (mode == 0x03) {
+        fill_planes(vga, 0x01, 0x20, 0, 0x8000);
+        fill_planes(vga, 0x02, 0x07, 0, 0x8000);
     }
-    vga.crtc.regs = t.crtc;
-    for (std::uint8_t i = 0; i < t.graphics.size(); ++i) {
-        vga.graphics.index = i;
-        vga.graphics.write(t.graphics[i]);
-    }
+    vga.load(0xA0000 + VgaAdapter::kPlaneSize - 1);  // latches from a cleared address: zero
+}
+
+// The registers as the BIOS programs them, through the ports.
+void load_registers(VgaAdapter& vga, const ModeTable& t, Picoseconds now) {
+    vga.out(0x3C2, t.misc_output);
+    for (std::uint8_t i = 0; i < t.sequencer.size(); ++i) write_indexed(vga, 0x3C4, i, t.sequencer[i]);
+    std::uint16_t crtc = (t.misc_output & 0x01) ? 0x3D4 : 0x3B4;
+    write_indexed(vga, crtc, Crtc::kVerticalRetraceEnd, t.crtc[Crtc::kVerticalRetraceEnd] & 0x7F);  // unprotect
+    for (std::uint8_t i = 0; i < t.crtc.size(); ++i) write_indexed(vga, crtc, i, t.crtc[i]);
+    for (std::uint8_t i = 0; i < t.graphics.size(); ++i) write_indexed(vga, 0x3CE, i, t.graphics[i]);
+    vga.in(vga.input_status_port(), now);  // the attribute flip-flop to index
     for (std::uint8_t i = 0; i < t.attribute.size(); ++i) {
-        vga.attribute.expecting_data = false;
-        vga.attribute.write(i);
-        vga.attribute.write(t.attribute[i]);
+        vga.out(0x3C0, i);
+        vga.out(0x3C0, t.attribute[i]);
     }
-    vga.attribute.expecting_data = false;
-    vga.attribute.index = 0x20;  // screen on
-    vga.sequencer.index = 0;
-    vga.graphics.index = 0;
-    vga.crtc.index = 0;
-    vga.dac.pel_mask = 0xFF;
-    vga.dac.set_write_index(0);
-    vga.latches = 0;
-    vga.update_data_path();
-    ++vga.timing_generation;
+    vga.out(0x3C0, 0x20);  // screen on
+    vga.in(vga.input_status_port(), now);
+    vga.out(0x3C4, 0);
+    vga.out(0x3CE, 0);
+    vga.out(crtc, 0);
 }
 
 }  // namespace
@@ -116,24 +134,31 @@ const std::array<std::uint8_t, 768>& default_palette_256() {
     return palette;
 }
 
-bool bios_load_mode(VgaAdapter& vga, std::uint8_t mode) {
+bool bios_load_mode(VgaAdapter& vga, std::uint8_t mode, Picoseconds now) {
+    static const std::array<std::uint8_t, 768> text_palette = make_text_palette();
+    const ModeTable* table = nullptr;
+    const std::array<std::uint8_t, 768>* palette = nullptr;
     switch (mode & 0x7F) {
         case 0x13:
-            load_registers(vga, kMode13);
-            vga.dac.entries = default_palette_256();
-            if (!(mode & 0x80)) vga.planes.fill(0);
-            return true;
+            table = &kMode13;
+            palette = &default_palette_256();
+            break;
         case 0x03:
-            load_registers(vga, kMode03);
-            load_text_palette(vga.dac);
-            if (!(mode & 0x80)) {
-                // Blank text: spaces in plane 0, grey on black in plane 1.
-                std::fill(vga.planes.begin(), vga.planes.end(), 0u);
-                for (std::uint32_t a = 0; a < 0x8000; ++a) vga.planes[a] = 0x0720;
-            }
-            return true;
+            table = &kMode03;
+            palette = &text_palette;
+            break;
         default: return false;
     }
+    if (!(mode & 0x80)) clear_memory(vga, mode & 0x7F);
+    load_registers(vga, *table, now);
+    vga.out(0x3C6, 0xFF);
+    bios_set_dac_block(vga, 0, 256, palette->data());
+    return true;
+}
+
+void bios_set_dac_block(VgaAdapter& vga, std::uint8_t first, std::uint16_t count, const std::uint8_t* table) {
+    vga.out(0x3C8, first);
+    for (std::uint32_t i = 0; i < 3u * count; ++i) vga.out(0x3C9, table[i]);
 }
 
 }  // namespace vga400

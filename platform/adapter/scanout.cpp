@@ -1,57 +1,93 @@
 #include "platform/adapter/scanout.h"
 
+#include <cstring>
+
 namespace vga400 {
 namespace {
-
-// The plane address that the CRTC puts out for a memory address count.
-std::uint32_t crtc_address(const Crtc& crtc, std::uint32_t count) {
-    if (crtc.doubleword_mode()) return (count << 2) & 0xFFFF;
-    if (!crtc.byte_mode()) return (count << 1) & 0xFFFF;
-    return count & 0xFFFF;
-}
 
 void scan_out_blank(const VgaAdapter& vga, Frame& frame) {
     frame.width = 720;
     frame.height = 400;
     frame.pixels.assign(static_cast<std::size_t>(frame.width) * frame.height,
-                        vga.attribute.palette[0] & vga.dac.pel_mask);
+                        vga.attribute().regs().palette[0] & vga.dac().pel_mask());
+}
+
+// What the registers say for a whole frame of a 256-colour mode.
+struct Picture256 {
+    int width;
+    int height;
+    std::uint32_t start;        // memory address count of the first row
+    std::uint32_t row_step;     // ... added for each row
+    unsigned address_shift;     // count to plane address: doubleword 2, word 1, byte 0
+    unsigned panning;           // pixels
+    bool identity;              // pixel values reach the DAC unchanged
+    std::uint8_t colours[256];  // else: the attribute palette, blanking and the pel mask
+};
+
+Picture256 picture256(const VgaAdapter& vga) {
+    const Crtc& crtc = vga.crtc();
+    const AttributeController& attr = vga.attribute();
+    Picture256 p;
+    unsigned row_repeat = (crtc.maximum_scan_line() + 1) * (crtc.double_scan() ? 2 : 1);
+    p.width = static_cast<int>(crtc.horizontal_display_end() * 4);
+    p.height = static_cast<int>(crtc.vertical_display_end() / row_repeat);
+    p.start = crtc.start_address();
+    p.row_step = crtc.offset() * 2;
+    p.address_shift = crtc.doubleword_mode() ? 2 : crtc.byte_mode() ? 0 : 1;
+    p.panning = (attr.regs().horizontal_pel_panning >> 1) & 3;
+    p.identity = vga.dac().pel_mask() == 0xFF && attr.screen_enabled();
+    for (unsigned i = 0; p.identity && i < 16; ++i) p.identity = attr.regs().palette[i] == i;
+    for (unsigned i = 0; i < 256; ++i) {
+        std::uint8_t shown =
+            attr.screen_enabled() ? attr.colour256_of(static_cast<std::uint8_t>(i)) : attr.regs().overscan;
+        p.colours[i] = shown & vga.dac().pel_mask();
+    }
+    return p;
+}
+
+// One row: the four plane bytes of each address in turn, plane 0 first,
+// from the panning on.
+void scan_row(const VgaAdapter& vga, const Picture256& p, std::uint32_t row_count, std::uint8_t* out,
+              std::uint8_t* cells) {
+    unsigned count = (static_cast<unsigned>(p.width) + p.panning + 3) / 4;
+    const VgaAdapter::Planes& planes = vga.planes();
+    for (unsigned c = 0; c < count; ++c) {
+        std::uint32_t cell = planes[((row_count + c) << p.address_shift) & 0xFFFF];
+        for (unsigned k = 0; k < 4; ++k) cells[4 * c + k] = static_cast<std::uint8_t>(cell >> (8 * k));
+    }
+    std::memcpy(out, cells + p.panning, static_cast<std::size_t>(p.width));
+    if (!p.identity)
+        for (int x = 0; x < p.width; ++x) out[x] = p.colours[out[x]];
 }
 
 void scan_out_256(const VgaAdapter& vga, Frame& frame) {
-    const Crtc& crtc = vga.crtc;
-    const AttributeController& attr = vga.attribute;
-    unsigned row_repeat = (crtc.maximum_scan_line() + 1) * (crtc.double_scan() ? 2 : 1);
-    frame.width = static_cast<int>(crtc.horizontal_display_end() * 4);
-    frame.height = static_cast<int>(crtc.vertical_display_end() / row_repeat);
+    const Picture256 p = picture256(vga);
+    frame.width = p.width;
+    frame.height = p.height;
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
-
-    bool identity = vga.dac.pel_mask == 0xFF && attr.screen_enabled();
-    for (unsigned i = 0; identity && i < 16; ++i) identity = attr.palette[i] == i;
-
-    unsigned panning = (attr.horizontal_pel_panning >> 1) & 3;
-    std::uint32_t row_count = crtc.start_address();
-    std::uint8_t* out = frame.pixels.data();
-    for (int y = 0; y < frame.height; ++y, row_count += crtc.offset() * 2) {
-        for (int x = 0; x < frame.width; ++x) {
-            unsigned position = static_cast<unsigned>(x) + panning;
-            std::uint8_t pixel = vga.plane_byte(position & 3, crtc_address(crtc, row_count + (position >> 2)));
-            if (!identity) {
-                pixel = attr.screen_enabled() ? attr.colour256_of(pixel) : attr.overscan;
-                pixel &= vga.dac.pel_mask;
-            }
-            *out++ = pixel;
-        }
-    }
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(p.width) + 8);
+    std::uint32_t row_count = p.start;
+    for (int y = 0; y < p.height; ++y, row_count += p.row_step)
+        scan_row(vga, p, row_count, frame.pixels.data() + static_cast<std::size_t>(y) * p.width, cells.data());
 }
 
 }  // namespace
 
 void scan_out(const VgaAdapter& vga, Frame& frame) {
-    frame.palette = vga.dac.entries;
-    if (vga.attribute.graphics_mode() && vga.attribute.colour256())
+    frame.palette = vga.dac().entries();
+    if (vga.attribute().graphics_mode() && vga.attribute().colour256())
         scan_out_256(vga, frame);
     else
         scan_out_blank(vga, frame);
+}
+
+const Frame& ScanoutCache::frame(const VgaAdapter& vga) {
+    if (!scanned_ || generation_ != vga.generation()) {
+        scan_out(vga, frame_);
+        generation_ = vga.generation();
+        scanned_ = true;
+    }
+    return frame_;
 }
 
 }  // namespace vga400

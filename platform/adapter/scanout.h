@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/adapter/vga_adapter.h"
 #include "platform/frame.h"
 
@@ -9,5 +11,16 @@ namespace vga400 {
 // distinct row (320x400 planar, 320x200 in mode 13h); a text mode shows
 // as a blank screen.
 void scan_out(const VgaAdapter& vga, Frame& frame);
+
+// The last scanout, made again only when the adapter changed since.
+class ScanoutCache {
+public:
+    const Frame& frame(const VgaAdapter& vga);
+
+private:
+    Frame frame_;
+    std::uint64_t generation_ = 0;
+    bool scanned_ = false;
+};
 
 }  // namespace vga400

@@ -33,7 +33,7 @@ protected:
         std::copy(std::begin(PALETTE), std::end(PALETTE), p.begin());
         return p;
     }
-    Palette dac() { return vga().dac.entries; }
+    Palette dac() { return vga().dac().entries(); }
     std::vector<DacStep> steps() { return split_into_steps(accesses()); }
     double seconds_now() { return static_cast<double>(pc().now()) / 1e12; }
 

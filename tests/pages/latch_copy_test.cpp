@@ -74,8 +74,8 @@ TEST_F(LatchCopyTest, CopyPageMoves32000BytesInAscendingOrderAndTouchesNoRegiste
     std::vector<Move> moves = recorded_moves();
     ASSERT_EQ(moves.size(), 32000u);
     for (std::uint32_t o = 0; o < 32000; ++o) ASSERT_EQ(moves[o], (Move{kPage0, o, kPage1, o})) << "move " << o;
-    EXPECT_EQ(vga().graphics.write_mode(), 1u) << "the state is left as found";
-    EXPECT_EQ(vga().sequencer.map_mask, 0x0F);
+    EXPECT_EQ(vga().graphics().write_mode(), 1u) << "the state is left as found";
+    EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
 }
 
 // yline_memory_move

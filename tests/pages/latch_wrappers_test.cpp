@@ -76,9 +76,9 @@ TEST_P(LatchWrapper, CopiesAllFourPlanesAndLeavesWriteMode0WithAllPlanes) {
     Planes expected = before;
     c.result(expected, before);
     expect_planes(expected);
-    EXPECT_EQ(vga().graphics.write_mode(), 0u);
-    EXPECT_EQ(vga().graphics.mode, entry.mode & 0xFC) << "the mode register's other bits are kept";
-    EXPECT_EQ(vga().sequencer.map_mask, 0x0F) << "the mask is not restored";
+    EXPECT_EQ(vga().graphics().write_mode(), 0u);
+    EXPECT_EQ(vga().graphics().regs().mode, entry.mode & 0xFC) << "the mode register's other bits are kept";
+    EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F) << "the mask is not restored";
 }
 
 std::string wrapper_and_state(const ::testing::TestParamInfo<std::tuple<WrapperCall, EntryState>>& info) {

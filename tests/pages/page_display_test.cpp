@@ -20,7 +20,7 @@ Access out8(std::uint32_t port, std::uint32_t value) { return {K::out8, port, va
 
 class PageDisplayTest : public PageTest {
 protected:
-    std::uint16_t start_address() { return static_cast<std::uint16_t>(vga().crtc.start_address()); }
+    std::uint16_t start_address() { return static_cast<std::uint16_t>(vga().crtc().start_address()); }
 
     // Whether the screen shows the given page from its first pixel.
     bool screen_shows(std::uint16_t vseg) {
@@ -57,7 +57,7 @@ TEST_P(ViewPage, WritesTheHighByteAtOnceAndRecordsThePage) {
         << "no retrace wait, no low byte";
     EXPECT_EQ(PAGE_MODE, c.page_mode);
     EXPECT_EQ(memory_page_select(), c.hidden);
-    EXPECT_EQ(vga().crtc.index, 0x0C);
+    EXPECT_EQ(vga().crtc().index(), 0x0C);
     EXPECT_EQ(start_address(), c.high_byte << 8);
     EXPECT_TRUE(screen_shows(c.shown));
 }

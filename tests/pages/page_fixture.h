@@ -9,6 +9,7 @@
 
 #include "graphics/graphics.h"
 #include "platform/pc.h"
+#include "tests/support/adapter_memory.h"
 #include "tests/support/machine_fixture.h"
 #include "vga/vga.h"
 
@@ -31,7 +32,7 @@ protected:
         MachineTest::SetUp();
         set320by400mode();
         PAGE_MODE = 0;  // as at program start
-        for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a) vga().planes[a] = pattern(a);
+        test::write_cells(vga(), 0, VgaAdapter::kPlaneSize, pattern);
         forget_accesses();
     }
 
@@ -40,7 +41,7 @@ protected:
         return x ^ (x >> 15) ^ 0x5A3C96E1u;
     }
 
-    Planes planes() { return Planes(vga().planes.begin(), vga().planes.end()); }
+    Planes planes() { return Planes(vga().planes().begin(), vga().planes().end()); }
 
     // Write mode 1 and all four planes: the state the driver's copies need.
     void enter_latch_copy_state() {
@@ -54,9 +55,9 @@ protected:
     void expect_planes(const Planes& expected) {
         int wrong = 0;
         for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a)
-            if (vga().planes[a] != expected[a] && ++wrong <= 5)
+            if (vga().planes()[a] != expected[a] && ++wrong <= 5)
                 ADD_FAILURE() << "plane address " << a << " (row " << a / 80 << ", byte column " << a % 80 << ") holds "
-                              << std::hex << vga().planes[a] << ", expected " << expected[a];
+                              << std::hex << vga().planes()[a] << ", expected " << expected[a];
         EXPECT_EQ(wrong, 0) << "cells that differ";
     }
 

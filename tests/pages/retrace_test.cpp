@@ -99,8 +99,8 @@ TEST_P(StartAddrWrites, HighByteToRegister0CThenLowByteTo0DDuringARetrace) {
               (std::vector<Access>{out8(0x3D4, 0x0C), out8(0x3D5, c.high), out8(0x3D4, 0x0D), out8(0x3D5, c.low)}));
     for (std::size_t i = 0; i + 4 < a.size(); ++i) ASSERT_TRUE(is_status_read(a[i])) << format_access(a[i]);
     EXPECT_TRUE(shows_retrace(a[a.size() - 5])) << "the writes follow a read that found the retrace";
-    EXPECT_EQ(vga().crtc.start_address(), c.address);
-    EXPECT_EQ(vga().crtc.index, 0x0D);
+    EXPECT_EQ(vga().crtc().start_address(), c.address);
+    EXPECT_EQ(vga().crtc().index(), 0x0D);
     EXPECT_TRUE(pc().in_vertical_retrace());
 }
 
@@ -124,7 +124,7 @@ TEST_P(StartAddrDuringARetrace, WritesAtOnce) {
     EXPECT_EQ(pc().frames_scanned(), frames) << "no new retrace waited for";
     EXPECT_LE(pc().now() - called, 5 * kPortAccessTime);
     EXPECT_TRUE(pc().in_vertical_retrace());
-    EXPECT_EQ(vga().crtc.start_address(), 80u);
+    EXPECT_EQ(vga().crtc().start_address(), 80u);
 }
 
 INSTANTIATE_TEST_SUITE_P(MicrosecondsIntoTheRetrace, StartAddrDuringARetrace, ::testing::Values(0, 20));
@@ -142,7 +142,7 @@ TEST_F(RetraceTest, StartAddrOutsideARetraceWaitsForTheNextOneToBegin) {
     const auto& a = accesses();
     ASSERT_GE(a.size(), 6u);
     expect_wait_for_retrace_start(0, a.size() - 4);
-    EXPECT_EQ(vga().crtc.start_address(), 80u);
+    EXPECT_EQ(vga().crtc().start_address(), 80u);
     expect_retrace_just_begun(10 * kMicrosecond);
 }
 
@@ -159,11 +159,11 @@ class Pelpan : public RetraceTest, public ::testing::WithParamInterface<PanCase>
 TEST_P(Pelpan, SetsStartAddressAndPanningSoTheScreenStartsAtPixelX) {
     const PanCase& c = GetParam();
     pelpan(c.x);
-    EXPECT_EQ(vga().crtc.start_address(), c.start);
-    EXPECT_EQ(vga().attribute.horizontal_pel_panning, c.panning);
-    EXPECT_EQ(vga().crtc.index, 0x0D);
-    EXPECT_EQ(vga().attribute.index, 0x33) << "index 13h with the screen kept on";
-    EXPECT_FALSE(vga().attribute.expecting_data) << "the flip-flop is left in its address state";
+    EXPECT_EQ(vga().crtc().start_address(), c.start);
+    EXPECT_EQ(vga().attribute().regs().horizontal_pel_panning, c.panning);
+    EXPECT_EQ(vga().crtc().index(), 0x0D);
+    EXPECT_EQ(vga().attribute().index(), 0x33) << "index 13h with the screen kept on";
+    EXPECT_FALSE(vga().attribute().expecting_data()) << "the flip-flop is left in its address state";
 
     // Pixel (px, py) of the screen is pixel x + 320 py + px of video memory.
     Frame shown = pc().screen();

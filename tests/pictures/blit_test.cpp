@@ -65,7 +65,7 @@ protected:
         return result;
     }
 
-    std::uint8_t map_mask() { return vga().sequencer.map_mask; }
+    std::uint8_t map_mask() { return vga().sequencer().regs().map_mask; }
 };
 
 // Part of the page that a call covers: page pixel (left + n, top + k)
@@ -152,7 +152,7 @@ TEST_P(BlitWorkedExample, CutsPassesAndPixels) {
     EXPECT_EQ(masks, e.map_masks) << "map mask per pass";
     EXPECT_EQ(getsu, e.getsu) << "bytes a row per pass";
     EXPECT_EQ(map_mask(), e.map_masks.back()) << "the map mask is left at the last pass's plane";
-    EXPECT_EQ(vga().sequencer.index, 2);
+    EXPECT_EQ(vga().sequencer().index(), 2);
 
     const Covered& c = e.covered;
     int wrong = 0;

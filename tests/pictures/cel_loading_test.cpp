@@ -39,7 +39,7 @@ TEST_F(CelLoading, GivesTheSizeThePixelsAndThePaletteUnchanged) {
     EXPECT_EQ(xsize, 7);
     EXPECT_EQ(ysize, 3);
     EXPECT_EQ(block_bytes(block, pixels.size()), pixels);
-    EXPECT_EQ(Bytes(vga().dac.entries.begin(), vga().dac.entries.end()), palette) << "a 3Fh stays 3Fh";
+    EXPECT_EQ(Bytes(vga().dac().entries().begin(), vga().dac().entries().end()), palette) << "a 3Fh stays 3Fh";
     EXPECT_EQ(Bytes(PALETTE, PALETTE + 768), palette);
     farfree(block);
 }
@@ -95,7 +95,7 @@ TEST_F(CelLoading, PaletteSetmKeepsACopyOfTheTableAndLoadsTheDac) {
     Bytes table = pattern(768, 9);  // values above 63 included: PALETTE keeps them as given
     palette_setm(table.data());
     EXPECT_EQ(Bytes(PALETTE, PALETTE + 768), table);
-    for (std::size_t i = 0; i < 768; ++i) ASSERT_EQ(vga().dac.entries[i], table[i] & 0x3F) << "component " << i;
+    for (std::size_t i = 0; i < 768; ++i) ASSERT_EQ(vga().dac().entries()[i], table[i] & 0x3F) << "component " << i;
 }
 
 }  // namespace

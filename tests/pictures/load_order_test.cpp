@@ -23,7 +23,7 @@ bool watching = false;
 std::optional<DacEntries> dac_at_first_fgetc;
 std::optional<DacEntries> dac_at_fclose;
 
-DacEntries dac_now() { return vga400::machine().vga().dac.entries; }
+DacEntries dac_now() { return vga400::machine().vga().dac().entries(); }
 
 }  // namespace
 

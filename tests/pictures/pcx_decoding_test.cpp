@@ -167,7 +167,7 @@ TEST_F(PcxFile, PaletteIsShiftedTo6BitsIntoTheDacAndPalette) {
     EXPECT_EQ(want[1], 0x20);
     EXPECT_EQ(want[2], 0x00);
     EXPECT_EQ(want[767], 0x01);
-    EXPECT_EQ(vga().dac.entries, want);
+    EXPECT_EQ(vga().dac().entries(), want);
     EXPECT_TRUE(std::equal(want.begin(), want.end(), PALETTE));
     EXPECT_EQ(block[0], 5);
     farfree(block);
@@ -224,8 +224,8 @@ TEST_F(PcxFile, WhatAShortFileCannotGiveIsZero) {
         want_header.resize(128, 0);
         EXPECT_EQ(std::memcmp(&header, want_header.data(), 128), 0);
         EXPECT_TRUE(std::all_of(PALETTE, PALETTE + 768, [](std::uint8_t v) { return v == 0; }));
-        EXPECT_TRUE(
-            std::all_of(vga().dac.entries.begin(), vga().dac.entries.end(), [](std::uint8_t v) { return v == 0; }));
+        EXPECT_TRUE(std::all_of(vga().dac().entries().begin(), vga().dac().entries().end(),
+                                [](std::uint8_t v) { return v == 0; }));
         Bytes want = expected_block({{0, c.first_row}});
         Bytes got = block_bytes(block);
         EXPECT_TRUE(got == want) << "first difference at " << first_difference(got, want);

@@ -1,10 +1,12 @@
 // The adapter model on what the driver and library rely on: the CPU data
-// path, the planar layout, scanout, the attribute flip-flop and the DAC.
+// path, the planar layout, scanout, the attribute flip-flop and the DAC,
+// all driven through the ports and CPU accesses.
 #include <gtest/gtest.h>
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/adapter/scanout.h"
 #include "platform/adapter/vga_adapter.h"
+#include "tests/support/adapter_memory.h"
 
 namespace vga400 {
 namespace {
@@ -18,7 +20,7 @@ void write_indexed(VgaAdapter& vga, std::uint16_t port, std::uint8_t index, std:
 
 std::uint8_t read_indexed(VgaAdapter& vga, std::uint16_t port, std::uint8_t index) {
     vga.out(port, index);
-    return vga.in(port + 1, false, false);
+    return vga.in(port + 1, 0);
 }
 
 // Mode 13h turned planar the way the driver does it.
@@ -42,29 +44,29 @@ TEST(AdapterDataPath, ChainFourOffGivesOnePlaneByteForEachMapMaskBit) {
         EXPECT_EQ(vga.plane_byte(plane, 8025), plane == 2 ? 0x5A : 0) << "plane " << plane;
     write_indexed(vga, 0x3C4, 0x02, 0x0B);  // planes 0, 1, 3
     vga.store(kA000 + 100, 0x11);
-    EXPECT_EQ(vga.planes[100], 0x11001111u);
+    EXPECT_EQ(vga.planes()[100], 0x11001111u);
 }
 
 TEST(AdapterDataPath, ReadLoadsAllFourLatchesAndReturnsTheReadMapPlane) {
     VgaAdapter vga = planar_adapter();
-    vga.planes[300] = 0x44332211;
+    test::write_cell(vga, 300, 0x44332211);
     write_indexed(vga, 0x3CE, 0x04, 0x02);
     EXPECT_EQ(vga.load(kA000 + 300), 0x33);
-    EXPECT_EQ(vga.latches, 0x44332211u);
+    EXPECT_EQ(vga.latches(), 0x44332211u);
 }
 
 TEST(AdapterDataPath, WriteModeOneCopiesTheLatchesIntoEveryEnabledPlane) {
     VgaAdapter vga = planar_adapter();
-    vga.planes[10] = 0xDDCCBBAA;
-    vga.planes[20] = 0x01010101;
+    test::write_cell(vga, 10, 0xDDCCBBAA);
+    test::write_cell(vga, 20, 0x01010101);
     write_indexed(vga, 0x3CE, 0x05, 0x41);  // write mode 1
     vga.load(kA000 + 10);
     vga.store(kA000 + 20, 0x00);  // the value written is irrelevant
-    EXPECT_EQ(vga.planes[20], 0xDDCCBBAAu);
+    EXPECT_EQ(vga.planes()[20], 0xDDCCBBAAu);
     write_indexed(vga, 0x3C4, 0x02, 0x05);  // planes 0 and 2 only
-    vga.planes[30] = 0x77777777;
+    test::write_cell(vga, 30, 0x77777777);
     vga.store(kA000 + 30, 0xFF);
-    EXPECT_EQ(vga.planes[30], 0x77CC77AAu);
+    EXPECT_EQ(vga.planes()[30], 0x77CC77AAu);
 }
 
 TEST(AdapterDataPath, WriteModesHonourSetResetLogicAndBitMask) {
@@ -84,7 +86,7 @@ TEST(AdapterDataPath, WriteModesHonourSetResetLogicAndBitMask) {
     };
     for (const Case& c : cases) {
         VgaAdapter vga = planar_adapter();
-        vga.planes[5] = c.latches;
+        test::write_cell(vga, 5, c.latches);
         vga.load(kA000 + 5);
         write_indexed(vga, 0x3CE, 0x05, c.mode);
         write_indexed(vga, 0x3CE, 0x00, c.set_reset);
@@ -92,13 +94,13 @@ TEST(AdapterDataPath, WriteModesHonourSetResetLogicAndBitMask) {
         write_indexed(vga, 0x3CE, 0x03, c.rotate);
         write_indexed(vga, 0x3CE, 0x08, c.bit_mask);
         vga.store(kA000 + 5, c.cpu);
-        EXPECT_EQ(vga.planes[5], c.expected) << c.name;
+        EXPECT_EQ(vga.planes()[5], c.expected) << c.name;
     }
 }
 
 TEST(AdapterDataPath, ReadModeOneComparesColours) {
     VgaAdapter vga = planar_adapter();
-    vga.planes[0] = 0x00FF0F00;  // colour 6 in pixels 0-3, colour 4 in pixels 4-7
+    test::write_cell(vga, 0, 0x00FF0F00);  // colour 6 in pixels 0-3, colour 4 in pixels 4-7
     write_indexed(vga, 0x3CE, 0x05, 0x48);
     write_indexed(vga, 0x3CE, 0x02, 0x06);
     EXPECT_EQ(vga.load(kA000), 0x0F);
@@ -110,8 +112,8 @@ TEST(AdapterDataPath, ChainFourSpreadsConsecutiveBytesOverThePlanes) {
     VgaAdapter vga;
     bios_load_mode(vga, 0x13);
     for (std::uint8_t i = 0; i < 8; ++i) vga.store(kA000 + 320 + i, static_cast<std::uint8_t>(0x10 + i));
-    EXPECT_EQ(vga.planes[320], 0x13121110u);
-    EXPECT_EQ(vga.planes[324], 0x17161514u);
+    EXPECT_EQ(vga.planes()[320], 0x13121110u);
+    EXPECT_EQ(vga.planes()[324], 0x17161514u);
     EXPECT_EQ(vga.load(kA000 + 322), 0x12);
 }
 
@@ -120,14 +122,17 @@ TEST(AdapterDataPath, NothingOutsideTheMemoryWindowIsTouched) {
     vga.store(0x9FFFF, 0x55);
     vga.store(0xB0000, 0x55);
     EXPECT_EQ(vga.load(0xB0000), 0xFF);
-    for (std::uint32_t v : vga.planes) ASSERT_EQ(v, 0u);
+    for (std::uint32_t v : vga.planes()) ASSERT_EQ(v, 0u);
 }
 
 TEST(AdapterScanout, PlanarModeShows320By400FromTheStartAddressWithPanning) {
     VgaAdapter vga = planar_adapter();
     // A recognisable byte per pixel: plane k of address a holds (a + k) & 0xFF.
-    for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a)
-        for (unsigned k = 0; k < 4; ++k) vga.set_plane_byte(k, a, static_cast<std::uint8_t>(a * 4 + k));
+    test::write_cells(vga, 0, VgaAdapter::kPlaneSize, [](std::uint32_t a) {
+        std::uint32_t cell = 0;
+        for (unsigned k = 0; k < 4; ++k) cell |= ((a * 4 + k) & 0xFFu) << (8 * k);
+        return cell;
+    });
 
     struct Case {
         std::uint16_t start;
@@ -136,7 +141,7 @@ TEST(AdapterScanout, PlanarModeShows320By400FromTheStartAddressWithPanning) {
     for (Case c : {Case{0, 0}, Case{80, 0}, Case{32000, 0}, Case{78, 4}, Case{65500, 2}, Case{3, 6}}) {
         write_indexed(vga, 0x3D4, 0x0C, c.start >> 8);
         write_indexed(vga, 0x3D4, 0x0D, c.start & 0xFF);
-        vga.in(0x3DA, false, false);
+        vga.in(0x3DA, 0);
         vga.out(0x3C0, 0x33);
         vga.out(0x3C0, c.panning);
         Frame frame;
@@ -168,8 +173,8 @@ TEST(AdapterScanout, ModeThirteenShowsTheLinear320By200Picture) {
 
 TEST(AdapterScanout, PaletteAddressSourceOffBlanksTheScreen) {
     VgaAdapter vga = planar_adapter();
-    vga.planes.fill(0x07070707);
-    vga.in(0x3DA, false, false);
+    test::write_cells(vga, 0, VgaAdapter::kPlaneSize, [](std::uint32_t) { return 0x07070707u; });
+    vga.in(0x3DA, 0);
     vga.out(0x3C0, 0x13);  // index without bit 5
     Frame frame;
     scan_out(vga, frame);
@@ -178,37 +183,37 @@ TEST(AdapterScanout, PaletteAddressSourceOffBlanksTheScreen) {
 
 TEST(AdapterAttribute, FlipFlopAlternatesAndAStatusReadResetsIt) {
     VgaAdapter vga = planar_adapter();
-    vga.in(0x3DA, false, false);
+    vga.in(0x3DA, 0);
     vga.out(0x3C0, 0x33);
     vga.out(0x3C0, 0x04);  // data: panning 4
     vga.out(0x3C0, 0x33);  // index again
-    EXPECT_EQ(vga.attribute.horizontal_pel_panning, 4);
-    vga.in(0x3DA, false, false);  // back to index: the next write is an index
+    EXPECT_EQ(vga.attribute().regs().horizontal_pel_panning, 4);
+    vga.in(0x3DA, 0);  // back to index: the next write is an index
     vga.out(0x3C0, 0x33);
     vga.out(0x3C0, 0x06);
-    EXPECT_EQ(vga.attribute.horizontal_pel_panning, 6);
-    EXPECT_EQ(vga.in(0x3C0, false, false), 0x33);
+    EXPECT_EQ(vga.attribute().regs().horizontal_pel_panning, 6);
+    EXPECT_EQ(vga.in(0x3C0, 0), 0x33);
 }
 
 TEST(AdapterDac, ThreeWritesAnEntryAndTheIndexWrapsFrom255To0) {
     VgaAdapter vga;
     vga.out(0x3C8, 255);
     for (std::uint8_t v : {1, 2, 3, 4, 5, 0xFF}) vga.out(0x3C9, v);
-    EXPECT_EQ(vga.dac.entries[765], 1);
-    EXPECT_EQ(vga.dac.entries[767], 3);
-    EXPECT_EQ(vga.dac.entries[0], 4);
-    EXPECT_EQ(vga.dac.entries[2], 0x3F);  // six bits kept
-    EXPECT_EQ(vga.in(0x3C8, false, false), 1);
+    EXPECT_EQ(vga.dac().entries()[765], 1);
+    EXPECT_EQ(vga.dac().entries()[767], 3);
+    EXPECT_EQ(vga.dac().entries()[0], 4);
+    EXPECT_EQ(vga.dac().entries()[2], 0x3F);  // six bits kept
+    EXPECT_EQ(vga.in(0x3C8, 0), 1);
     vga.out(0x3C8, 7);
     vga.out(0x3C9, 9);  // a new index drops a half-written entry
     vga.out(0x3C8, 8);
     for (std::uint8_t v : {10, 11, 12}) vga.out(0x3C9, v);
-    EXPECT_EQ(vga.dac.entries[7 * 3], 0);
+    EXPECT_EQ(vga.dac().entries()[7 * 3], 0);
     vga.out(0x3C7, 8);
-    EXPECT_EQ(vga.in(0x3C7, false, false), 0x03);
-    EXPECT_EQ(vga.in(0x3C9, false, false), 10);
-    EXPECT_EQ(vga.in(0x3C9, false, false), 11);
-    EXPECT_EQ(vga.in(0x3C9, false, false), 12);
+    EXPECT_EQ(vga.in(0x3C7, 0), 0x03);
+    EXPECT_EQ(vga.in(0x3C9, 0), 10);
+    EXPECT_EQ(vga.in(0x3C9, 0), 11);
+    EXPECT_EQ(vga.in(0x3C9, 0), 12);
 }
 
 TEST(AdapterPorts, UnknownPortsIgnoreWritesAndReadFF) {
@@ -216,10 +221,10 @@ TEST(AdapterPorts, UnknownPortsIgnoreWritesAndReadFF) {
     VgaAdapter before = vga;
     for (std::uint16_t port : {0x000, 0x060, 0x3B4, 0x3B5, 0x3D0, 0x3FF, 0xFFFF}) {
         vga.out(port, 0x12);
-        EXPECT_EQ(vga.in(port, false, false), 0xFF) << std::hex << port;
+        EXPECT_EQ(vga.in(port, 0), 0xFF) << std::hex << port;
     }
-    EXPECT_EQ(vga.crtc.regs, before.crtc.regs);
-    EXPECT_EQ(vga.planes, before.planes);
+    EXPECT_EQ(vga.crtc(), before.crtc());
+    EXPECT_EQ(vga.planes(), before.planes());
 }
 
 TEST(AdapterCrtc, ProtectBitGuardsTheTimingRegisters) {

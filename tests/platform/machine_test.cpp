@@ -112,10 +112,15 @@ TEST(TraceFile, FoldsRunsOfIdenticalStatusReads) {
     std::string path = dir + "/trace.txt";
     {
         Recorder recorder(false, path);
-        recorder.record({Access::Kind::in8, 0x3DA, 0x00});
-        recorder.record({Access::Kind::in8, 0x3DA, 0x00});
-        recorder.record({Access::Kind::in8, 0x3DA, 0x00});
-        recorder.record({Access::Kind::in8, 0x3DA, 0x08});
+        const bool status = true;
+        recorder.record({Access::Kind::in8, 0x3DA, 0x00}, status);
+        recorder.record({Access::Kind::in8, 0x3DA, 0x00}, status);
+        recorder.record({Access::Kind::in8, 0x3DA, 0x00}, status);
+        recorder.record({Access::Kind::in8, 0x3DA, 0x08}, status);
+        recorder.record({Access::Kind::in8, 0x3BA, 0x08}, status);
+        recorder.record({Access::Kind::in8, 0x3BA, 0x08}, status);
+        recorder.record({Access::Kind::in8, 0x3DA, 0xFF});  // not input status 1 (mono addressing)
+        recorder.record({Access::Kind::in8, 0x3DA, 0xFF});
         recorder.record({Access::Kind::in8, 0x3C5, 0x0F});
         recorder.record({Access::Kind::in8, 0x3C5, 0x0F});
         recorder.record({Access::Kind::key, 0x1B});
@@ -123,7 +128,8 @@ TEST(TraceFile, FoldsRunsOfIdenticalStatusReads) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "in8 3da 0 *3\nin8 3da 8\nin8 3c5 f\nin8 3c5 f\nkey 1b\n");
+    EXPECT_EQ(text.str(),
+              "in8 3da 0 *3\nin8 3da 8\nin8 3ba 8 *2\nin8 3da ff\nin8 3da ff\nin8 3c5 f\nin8 3c5 f\nkey 1b\n");
 }
 
 TEST(Snapshot, IndexedPngKeepsPixelsAndWidensTheDacPalette) {

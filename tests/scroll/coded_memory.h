@@ -3,6 +3,7 @@
 // that a screen or a copy shows exactly which address each cell came from.
 #include "platform/adapter/vga_adapter.h"
 #include "tests/scroll/screen_model.h"
+#include "tests/support/adapter_memory.h"
 
 namespace vga400::test {
 
@@ -15,7 +16,7 @@ inline Window coded_window() {
 }
 
 inline void load_window(VgaAdapter& vga, const Window& window) {
-    for (int x = 0; x < kWindowCells; ++x) vga.planes[x] = window.cells[x];
+    write_cells(vga, 0, kWindowCells, [&window](std::uint32_t x) { return window.cells[x]; });
 }
 
 }  // namespace vga400::test

@@ -48,10 +48,10 @@ protected:
 
     // The registers every horizontal scroll leaves.
     void expect_registers_after_scroll(std::uint16_t start) {
-        EXPECT_EQ(vga().crtc.start_address(), start);
-        EXPECT_EQ(vga().attribute.horizontal_pel_panning, 0);
-        EXPECT_EQ(vga().graphics.write_mode(), 0u);
-        EXPECT_EQ(vga().sequencer.map_mask, 0x0F);
+        EXPECT_EQ(vga().crtc().start_address(), start);
+        EXPECT_EQ(vga().attribute().regs().horizontal_pel_panning, 0);
+        EXPECT_EQ(vga().graphics().write_mode(), 0u);
+        EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
         EXPECT_EQ(PAGE_MODE, 1);
     }
 

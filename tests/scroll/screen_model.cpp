@@ -15,7 +15,7 @@ Window window_of(const Page& page0, const Page& page1) {
 
 Window window_of(const VgaAdapter& vga) {
     Window w;
-    for (int k = 0; k < kWindowCells; ++k) w.cells[k] = vga.planes[k];
+    for (int k = 0; k < kWindowCells; ++k) w.cells[k] = vga.planes()[k];
     return w;
 }
 

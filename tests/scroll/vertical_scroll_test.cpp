@@ -55,9 +55,9 @@ TEST_P(StartAddressSequence, WritesItsStartAddressesHighByteFirstDuringRetrace) 
     EXPECT_EQ(PAGE_MODE, 1);
     EXPECT_EQ(window_of(vga()), memory_) << "video memory unchanged";
     if (s.count == 0) return;
-    EXPECT_EQ(vga().crtc.index, 0x0D);
+    EXPECT_EQ(vga().crtc().index(), 0x0D);
     std::uint16_t last = writes.back().address;
-    EXPECT_EQ(vga().crtc.start_address(), last);
+    EXPECT_EQ(vga().crtc().start_address(), last);
     EXPECT_EQ(screen_difference(screen_of(pc().screen()), shown_at(memory_, last)), "");
 }
 

@@ -168,8 +168,8 @@ TEST_F(GlyphBlitTest, EmptyGlyphWritesTheRotatingPatternEveryStepAndStoresNothin
                 EXPECT_EQ(all[i].a, 0x3C5u);
                 EXPECT_EQ(all[i].b, c.patterns[(i - 1) % 8]) << "step " << (i - 1) % 8;
             }
-            EXPECT_EQ(vga().sequencer.index, 0x02);
-            EXPECT_EQ(vga().sequencer.map_mask, c.map_mask_left);
+            EXPECT_EQ(vga().sequencer().index(), 0x02);
+            EXPECT_EQ(vga().sequencer().regs().map_mask, c.map_mask_left);
         }
     }
 }
@@ -211,7 +211,7 @@ TEST_F(GlyphBlitTest, WorkedPut8Example) {
     EXPECT_EQ(accesses(), expected);
     EXPECT_EQ(planar_pixel(5, 10), 0x3C);
     EXPECT_EQ(planar_pixel(12, 10), 0x3C);
-    EXPECT_EQ(vga().sequencer.map_mask, 0x01);
+    EXPECT_EQ(vga().sequencer().regs().map_mask, 0x01);
 }
 
 TEST_F(GlyphBlitTest, WorkedPut16ExampleOnPage1) {

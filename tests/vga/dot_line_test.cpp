@@ -66,8 +66,8 @@ TEST_F(DotLineTest, PutDotWritesTheMapMaskThenOneByte) {
         EXPECT_EQ(accesses(), expected) << c.x << "," << c.y;
         std::uint32_t page = (c.vseg - 0xA000u) * 16;
         EXPECT_EQ(vga().plane_byte(c.plane, page + c.offset), c.stored);
-        EXPECT_EQ(vga().sequencer.map_mask, 1u << c.plane) << "left at the pixel's plane";
-        EXPECT_EQ(vga().sequencer.index, 0x02);
+        EXPECT_EQ(vga().sequencer().regs().map_mask, 1u << c.plane) << "left at the pixel's plane";
+        EXPECT_EQ(vga().sequencer().index(), 0x02);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(DotLineTest, WorkedLinesInDrawingOrder) {
         EXPECT_EQ(distinct(drawn), c.pixels) << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
         for (const Pixel& p : c.pixels) EXPECT_EQ(planar_pixel(p.first, p.second), 170);
         unsigned last_plane = static_cast<unsigned>(c.pixels.back().first & 3);
-        EXPECT_EQ(vga().sequencer.map_mask, 1u << last_plane);
+        EXPECT_EQ(vga().sequencer().regs().map_mask, 1u << last_plane);
     }
 }
 

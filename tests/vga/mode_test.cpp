@@ -4,6 +4,7 @@
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/pc.h"
+#include "tests/support/adapter_memory.h"
 #include "tests/support/machine_fixture.h"
 #include "vga/vga.h"
 
@@ -14,12 +15,17 @@ using K = Access::Kind;
 
 class ModeTest : public test::MachineTest {
 protected:
-    std::uint8_t crtc(std::uint8_t index) { return vga().crtc.regs[index]; }
-    std::uint16_t start_address() { return static_cast<std::uint16_t>(vga().crtc.start_address()); }
+    std::uint8_t crtc(std::uint8_t index) { return vga().crtc().reg(static_cast<Crtc::Index>(index)); }
+    // The start address high byte, put straight into the adapter.
+    void show_from(std::uint8_t start_high) {
+        vga().out(0x3D4, Crtc::kStartAddressHigh);
+        vga().out(0x3D5, start_high);
+    }
+    std::uint16_t start_address() { return static_cast<std::uint16_t>(vga().crtc().start_address()); }
 
     // Fills every plane byte with a pattern, so that clears show.
     void scribble() {
-        for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a) vga().planes[a] = 0x5A5A5A5Au ^ a;
+        test::write_cells(vga(), 0, VgaAdapter::kPlaneSize, [](std::uint32_t a) { return 0x5A5A5A5Au ^ a; });
     }
 };
 
@@ -55,20 +61,20 @@ TEST_F(ModeTest, Set320By400ModeLeavesTheStateTheLibraryBuildsOn) {
     bios_set_mode(0x13);
     scribble();
     set320by400mode();
-    EXPECT_EQ(vga().graphics.write_mode(), 0u);
-    EXPECT_EQ(vga().graphics.mode, 0x40);
-    EXPECT_EQ(vga().sequencer.map_mask, 0x0F);
-    EXPECT_FALSE(vga().sequencer.chain4());
+    EXPECT_EQ(vga().graphics().write_mode(), 0u);
+    EXPECT_EQ(vga().graphics().regs().mode, 0x40);
+    EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
+    EXPECT_FALSE(vga().sequencer().chain4());
     EXPECT_EQ(start_address(), 0);
-    EXPECT_EQ(vga().attribute.horizontal_pel_panning, 0);
+    EXPECT_EQ(vga().attribute().regs().horizontal_pel_panning, 0);
     EXPECT_EQ(crtc(0x13), 0x28) << "the offset is kept";
-    for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a) ASSERT_EQ(vga().planes[a], 0u) << a;
+    for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a) ASSERT_EQ(vga().planes()[a], 0u) << a;
     Frame shown = pc().screen();
     ASSERT_EQ(shown.width, 320);
     ASSERT_EQ(shown.height, 400);
     EXPECT_EQ(shown.pixels, std::vector<std::uint8_t>(320 * 400, 0));
     EXPECT_EQ(shown.palette, default_palette_256()) << "no DAC entry is loaded by the mode entry";
-    vga().crtc.regs[0x0C] = 0x7D;  // page 1 is colour 0 too
+    show_from(0x7D);  // page 1 is colour 0 too
     EXPECT_EQ(pc().screen().pixels, std::vector<std::uint8_t>(320 * 400, 0));
 }
 
@@ -78,10 +84,10 @@ TEST_F(ModeTest, ASecondModeEntryClearsAgainAndGivesTheSameState) {
     scribble();
     set_write_mode(1);
     set320by400mode();
-    EXPECT_EQ(vga().planes, first.planes);
-    EXPECT_EQ(vga().graphics.mode, first.graphics.mode);
-    EXPECT_EQ(vga().crtc.regs, first.crtc.regs);
-    EXPECT_EQ(vga().sequencer.memory_mode, first.sequencer.memory_mode);
+    EXPECT_EQ(vga().planes(), first.planes());
+    EXPECT_EQ(vga().graphics().regs().mode, first.graphics().regs().mode);
+    EXPECT_EQ(vga().crtc(), first.crtc());
+    EXPECT_EQ(vga().sequencer().regs().memory_mode, first.sequencer().regs().memory_mode);
 }
 
 TEST_F(ModeTest, ClearScreenFillsOnePageOnly) {
@@ -106,9 +112,9 @@ TEST_F(ModeTest, ClearScreenFillsOnePageOnly) {
         std::uint32_t page = (c.vseg - 0xA000u) * 16;
         for (std::uint32_t a = 0; a < VgaAdapter::kPlaneSize; ++a) {
             bool inside = a >= page && a < page + 32000;
-            ASSERT_EQ(vga().planes[a], inside ? c.fill * 0x01010101u : before.planes[a]) << std::hex << a;
+            ASSERT_EQ(vga().planes()[a], inside ? c.fill * 0x01010101u : before.planes()[a]) << std::hex << a;
         }
-        EXPECT_EQ(vga().sequencer.map_mask, 0x0F);
+        EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
     }
 }
 
@@ -118,11 +124,11 @@ TEST_F(ModeTest, SetWriteModeChangesBitsZeroAndOneOnly) {
     set_write_mode(1);
     std::vector<Access> expected = {out8(0x3CE, 0x05), in8(0x3CF, 0x40), out8(0x3CF, 0x41)};
     EXPECT_EQ(accesses(), expected);
-    EXPECT_EQ(vga().graphics.write_mode(), 1u);
+    EXPECT_EQ(vga().graphics().write_mode(), 1u);
     set_write_mode(0);
-    EXPECT_EQ(vga().graphics.mode, 0x40) << "the 256-colour bit stays";
+    EXPECT_EQ(vga().graphics().regs().mode, 0x40) << "the 256-colour bit stays";
     set_write_mode(0x103);  // only the low byte counts
-    EXPECT_EQ(vga().graphics.mode, 0x43);
+    EXPECT_EQ(vga().graphics().regs().mode, 0x43);
 }
 
 TEST_F(ModeTest, SetPlaneEnableIsOneSixteenBitWrite) {
@@ -131,7 +137,7 @@ TEST_F(ModeTest, SetPlaneEnableIsOneSixteenBitWrite) {
     forget_accesses();
     set_plane_enable();
     EXPECT_EQ(accesses(), (std::vector<Access>{{K::out16, 0x3C4, 0x0F02}}));
-    EXPECT_EQ(vga().sequencer.map_mask, 0x0F);
+    EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
 }
 
 TEST_F(ModeTest, PaleteSetLoadsAll256EntriesThroughTheBios) {
@@ -146,31 +152,31 @@ TEST_F(ModeTest, PaleteSetLoadsAll256EntriesThroughTheBios) {
     EXPECT_EQ(accesses()[0].a, 0u);
     EXPECT_EQ(accesses()[0].b, 256u);
     EXPECT_EQ(accesses()[0].bytes, std::vector<std::uint8_t>(pal, pal + 768));
-    EXPECT_TRUE(std::equal(pal, pal + 768, vga().dac.entries.begin()));
-    EXPECT_EQ(vga().graphics.mode, before.graphics.mode);
-    EXPECT_EQ(vga().sequencer.map_mask, before.sequencer.map_mask);
-    EXPECT_EQ(vga().planes, before.planes);
+    EXPECT_TRUE(std::equal(pal, pal + 768, vga().dac().entries().begin()));
+    EXPECT_EQ(vga().graphics().regs().mode, before.graphics().regs().mode);
+    EXPECT_EQ(vga().sequencer().regs().map_mask, before.sequencer().regs().map_mask);
+    EXPECT_EQ(vga().planes(), before.planes());
 }
 
 TEST_F(ModeTest, BiosModesReplaceThePlanarState) {
     set320by400mode();
     set_write_mode(1);
     port_out16(0x3C4, 0x0302);
-    vga().crtc.regs[0x0C] = 0x7D;
+    show_from(0x7D);
     forget_accesses();
     vga320x200();
     EXPECT_EQ(accesses(), (std::vector<Access>{{K::mode, 0x13}}));
-    EXPECT_TRUE(vga().sequencer.chain4());
+    EXPECT_TRUE(vga().sequencer().chain4());
     Frame linear = pc().screen();
     EXPECT_EQ(linear.width, 320);
     EXPECT_EQ(linear.height, 200);
 
     vga720x350();
     EXPECT_EQ(accesses().back(), (Access{K::mode, 0x03}));
-    EXPECT_FALSE(vga().attribute.graphics_mode());
-    EXPECT_EQ(vga().crtc.start_address(), 0u);
-    EXPECT_EQ(vga().graphics.write_mode(), 0u);
-    EXPECT_EQ(vga().sequencer.map_mask, 0x03);
+    EXPECT_FALSE(vga().attribute().graphics_mode());
+    EXPECT_EQ(vga().crtc().start_address(), 0u);
+    EXPECT_EQ(vga().graphics().write_mode(), 0u);
+    EXPECT_EQ(vga().sequencer().regs().map_mask, 0x03);
 }
 
 }  // namespace
