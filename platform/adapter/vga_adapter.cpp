@@ -66,7 +66,7 @@ std::uint32_t VgaAdapter::written_planes(std::uint8_t value) const {
 void VgaAdapter::store(std::uint32_t linear, std::uint8_t value) {
     std::uint32_t address = linear - window_base_;  // below the window wraps to a large value
     if (address >= window_size_) return;
-    ++generation_;
+    memory_changed_ = true;
     std::uint32_t mask = planar_write_mask_;
     if (addressing_ == Addressing::chain4) {
         mask &= kPlaneMasks[1u << (address & 3)];

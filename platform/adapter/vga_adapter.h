@@ -42,7 +42,13 @@ public:
 
     // Counts the changes of anything the picture depends on (registers,
     // memory, the DAC): an equal count means the same picture.
-    std::uint64_t generation() const { return generation_; }
+    std::uint64_t generation() const {
+        if (memory_changed_) {
+            ++generation_;
+            memory_changed_ = false;
+        }
+        return generation_;
+    }
 
     const Sequencer& sequencer() const { return sequencer_; }
     const GraphicsController& graphics() const { return graphics_; }
@@ -75,7 +81,10 @@ private:
     Planes planes_{};
     std::uint32_t latches_ = 0;
     Raster raster_;
-    std::uint64_t generation_ = 0;
+    // A store only sets the flag, the cheapest mark on the hot path;
+    // generation() counts it.
+    mutable std::uint64_t generation_ = 0;
+    mutable bool memory_changed_ = false;
 
     // The data path as the sequencer and graphics registers set it,
     // recomputed by update_data_path at each write of them.

@@ -181,6 +181,196 @@ TEST(AdapterScanout, PaletteAddressSourceOffBlanksTheScreen) {
     EXPECT_EQ(frame.at(10, 10), 0);
 }
 
+// Pixel (x, y) of the planar picture at start address 0, written through
+// the ports and stores.
+void put_planar_pixel(VgaAdapter& vga, int x, int y, std::uint8_t value) {
+    write_indexed(vga, 0x3C4, 0x02, static_cast<std::uint8_t>(1u << (x & 3)));
+    vga.store(kA000 + static_cast<std::uint32_t>(y * 80 + x / 4), value);
+}
+
+void write_attribute(VgaAdapter& vga, std::uint8_t index, std::uint8_t value) {
+    vga.in(0x3DA, 0);
+    vga.out(0x3C0, index | 0x20);  // keep the screen on
+    vga.out(0x3C0, value);
+}
+
+TEST(AdapterScanout, ThePelMaskAndsEveryPixelAndTheDacStaysAsItIs) {
+    struct Case {
+        std::uint8_t mask, shown;
+    };
+    for (Case c : {Case{0xFF, 0x5A}, Case{0x0F, 0x0A}, Case{0xF0, 0x50}, Case{0x00, 0x00}}) {
+        VgaAdapter vga = planar_adapter();
+        put_planar_pixel(vga, 5, 7, 0x5A);
+        vga.out(0x3C6, c.mask);
+        EXPECT_EQ(vga.in(0x3C6, 0), c.mask);
+        Frame frame;
+        scan_out(vga, frame);
+        EXPECT_EQ(frame.at(5, 7), c.shown) << "mask " << std::hex << int(c.mask);
+        EXPECT_EQ(frame.at(6, 7), 0) << "mask " << std::hex << int(c.mask);
+        EXPECT_EQ(frame.palette, default_palette_256()) << "the mask acts on the index, not the entries";
+    }
+}
+
+// In the 256-colour mode the attribute controller sends each half of a pixel
+// through the palette registers: the low four bits of register (pixel >> 4)
+// give bits 7-4, of register (pixel & 0Fh) bits 3-0.
+TEST(AdapterScanout, TheAttributePaletteMapsEachNibbleIn256ColourMode) {
+    VgaAdapter vga;
+    bios_load_mode(vga, 0x13);
+    const std::uint8_t pixels[] = {0x35, 0x00, 0x53, 0xF0, 0x77};
+    for (std::uint32_t x = 0; x < std::size(pixels); ++x) vga.store(kA000 + x, pixels[x]);
+    write_attribute(vga, 0x03, 0x1C);  // bits 4 and 5 do not reach the DAC index
+    write_attribute(vga, 0x05, 0x0A);
+    write_attribute(vga, 0x00, 0x09);
+    write_attribute(vga, 0x0F, 0x3F);
+    vga.out(0x3C0, 0x23);
+    EXPECT_EQ(vga.in(0x3C1, 0), 0x1C) << "the register keeps its six bits";
+    Frame frame;
+    scan_out(vga, frame);
+    const std::uint8_t shown[] = {0xCA, 0x99, 0xAC, 0xF9, 0x77};
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(frame.at(x, 0), shown[x]) << "pixel " << x;
+    EXPECT_EQ(frame.at(10, 199), 0x99) << "an untouched pixel 00h through register 0";
+}
+
+// Odd/even addressing (text mode 3): an even CPU address reaches planes 0
+// and 2, an odd one planes 1 and 3, both at the even plane address; reads
+// take the plane from read map select bit 1 and the address's bit 0.
+TEST(AdapterDataPath, OddEvenAddressingPairsThePlanes) {
+    VgaAdapter vga;
+    bios_load_mode(vga, 0x03);
+    constexpr std::uint32_t kB800 = 0xB8000;
+    EXPECT_EQ(vga.planes()[0], 0x00000720u) << "the mode set's blank: a space, grey on black";
+    EXPECT_EQ(vga.planes()[0x7FFF], 0x00000720u);
+    EXPECT_EQ(vga.planes()[0x8000], 0u);
+    vga.store(kB800 + 0, 'H');
+    vga.store(kB800 + 1, 0x1F);
+    EXPECT_EQ(vga.planes()[0], 0x00001F48u) << "map mask 03h: planes 0 and 1";
+    EXPECT_EQ(vga.planes()[1], 0x00000720u) << "the odd plane address is not reached";
+    write_indexed(vga, 0x3C4, 0x02, 0x0F);
+    vga.store(kB800 + 6, 0xAA);
+    vga.store(kB800 + 7, 0xBB);
+    EXPECT_EQ(vga.planes()[6], 0xBBAABBAAu);
+    EXPECT_EQ(vga.load(kB800 + 1), 0x1F);
+    EXPECT_EQ(vga.load(kB800 + 0), 'H');
+    write_indexed(vga, 0x3CE, 0x04, 0x02);
+    write_indexed(vga, 0x3C4, 0x02, 0x04);
+    vga.store(kB800 + 6, 0xCC);  // plane 2 only
+    EXPECT_EQ(vga.load(kB800 + 6), 0xCC);
+    EXPECT_EQ(vga.load(kB800 + 7), 0xBB);
+    EXPECT_EQ(vga.latches(), 0xBBCCBBAAu);
+    EXPECT_EQ(vga.load(kB800 + 0x8000), 0xFF) << "the window ends after 32 KB";
+}
+
+// Whatever a register write changes in the data path shows at the very next
+// store or load: nothing is left over from before it.
+TEST(AdapterDataPath, EachRegisterWriteTakesEffectAtTheNextAccess) {
+    struct Write {
+        std::uint16_t port;
+        std::uint8_t index, value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+        std::uint32_t linear;
+        std::uint32_t address;  // the plane address looked at
+        std::uint32_t expected;
+    };
+    // Cell 40 holds 0x44332211 and is in the latches; the store writes 5Ah.
+    const Case cases[] = {
+        {"map mask 04h", {{0x3C4, 0x02, 0x04}}, kA000 + 40, 40, 0x445A2211},
+        {"map mask 00h", {{0x3C4, 0x02, 0x00}}, kA000 + 40, 40, 0x44332211},
+        {"map mask 09h", {{0x3C4, 0x02, 0x09}}, kA000 + 40, 40, 0x5A33225A},
+        {"chain-4 on, map mask 0Eh", {{0x3C4, 0x04, 0x0E}, {0x3C4, 0x02, 0x0E}}, kA000 + 41, 40, 0x44335A11},
+        {"chain-4 on, plane 0 masked off", {{0x3C4, 0x04, 0x0E}, {0x3C4, 0x02, 0x0E}}, kA000 + 40, 40, 0x44332211},
+        {"odd/even on", {{0x3C4, 0x04, 0x02}}, kA000 + 41, 40, 0x5A335A11},
+        {"write mode 1", {{0x3CE, 0x05, 0x41}}, kA000 + 80, 80, 0x44332211},
+        {"bit mask 0Fh", {{0x3CE, 0x08, 0x0F}}, kA000 + 40, 40, 0x4A3A2A1A},
+        {"set/reset on plane 1", {{0x3CE, 0x00, 0x02}, {0x3CE, 0x01, 0x02}}, kA000 + 40, 40, 0x5A5AFF5A},
+        {"rotate 4", {{0x3CE, 0x03, 0x04}}, kA000 + 40, 40, 0xA5A5A5A5},
+        {"memory map B8000h", {{0x3CE, 0x06, 0x0D}}, kA000 + 40, 40, 0x44332211},
+        {"memory map B8000h, store there", {{0x3CE, 0x06, 0x0D}}, 0xB8000 + 40, 40, 0x5A5A5A5A},
+    };
+    for (const Case& c : cases) {
+        VgaAdapter vga = planar_adapter();
+        test::write_cell(vga, 40, 0x44332211);
+        vga.load(kA000 + 40);
+        for (const Write& w : c.writes) write_indexed(vga, w.port, w.index, w.value);
+        vga.store(c.linear, 0x5A);
+        EXPECT_EQ(vga.planes()[c.address], c.expected) << c.name;
+    }
+}
+
+TEST(AdapterDataPath, AModeSetGivesTheModesDataPathAtOnce) {
+    VgaAdapter vga = planar_adapter();
+    write_indexed(vga, 0x3CE, 0x05, 0x41);  // write mode 1
+    write_indexed(vga, 0x3C4, 0x02, 0x01);
+    bios_load_mode(vga, 0x13);
+    vga.store(kA000 + 6, 0x66);
+    EXPECT_EQ(vga.planes()[4], 0x00660000u) << "chain-4, write mode 0, all planes";
+}
+
+// The cached frame is made again after any change of what the picture shows,
+// and only then.
+TEST(AdapterScanout, TheCachedFrameFollowsEveryPortWriteAndStore) {
+    VgaAdapter vga = planar_adapter();
+    ScanoutCache cache;
+    Frame fresh;
+    auto expect_current = [&](const char* after) {
+        scan_out(vga, fresh);
+        EXPECT_EQ(cache.frame(vga), fresh) << "after " << after;
+    };
+    expect_current("the mode set");
+    put_planar_pixel(vga, 0, 0, 0x21);
+    expect_current("a store");
+    write_indexed(vga, 0x3D4, 0x0D, 0x50);
+    expect_current("a start address write");
+    vga.out(0x3C8, 0x21);
+    for (std::uint8_t v : {1, 2, 3}) vga.out(0x3C9, v);
+    expect_current("a DAC entry");
+    vga.out(0x3C6, 0x0F);
+    expect_current("a pel mask");
+    write_attribute(vga, 0x01, 0x07);
+    expect_current("an attribute palette register");
+    write_attribute(vga, 0x13, 0x02);
+    expect_current("a panning");
+    std::uint64_t generation = vga.generation();
+    const Frame* cached = &cache.frame(vga);
+    vga.load(kA000);
+    vga.in(0x3DA, 0);
+    vga.store(0x9FFFF, 0x12);  // outside the window
+    EXPECT_EQ(vga.generation(), generation) << "loads, status reads and stores outside the window show nothing new";
+    EXPECT_EQ(&cache.frame(vga), cached);
+}
+
+// Bit 0 of the miscellaneous output selects the CRTC's and input status 1's
+// addresses: 3D4h/3D5h/3DAh with it set, 3B4h/3B5h/3BAh with it clear; the
+// other addresses then answer as unknown ports.
+TEST(AdapterPorts, MiscOutputBitZeroSelectsTheCrtcAndInputStatusAddresses) {
+    struct Case {
+        std::uint8_t misc;
+        std::uint16_t crtc, status, other_crtc, other_status;
+    };
+    for (Case c : {Case{0x63, 0x3D4, 0x3DA, 0x3B4, 0x3BA}, Case{0x62, 0x3B4, 0x3BA, 0x3D4, 0x3DA}}) {
+        VgaAdapter vga = planar_adapter();
+        vga.out(0x3C2, c.misc);
+        EXPECT_EQ(vga.in(0x3CC, 0), c.misc);
+        write_indexed(vga, c.crtc, 0x13, 0x50);
+        EXPECT_EQ(read_indexed(vga, c.crtc, 0x13), 0x50) << std::hex << c.crtc;
+        EXPECT_EQ(vga.crtc().offset(), 0x50u);
+        write_indexed(vga, c.other_crtc, 0x13, 0x11);
+        EXPECT_EQ(vga.in(c.other_crtc, 0), 0xFF);
+        EXPECT_EQ(vga.in(c.other_crtc + 1, 0), 0xFF);
+        EXPECT_EQ(vga.crtc().offset(), 0x50u) << "a write to " << std::hex << c.other_crtc + 1 << " is lost";
+        EXPECT_EQ(vga.input_status_port(), c.status);
+
+        vga.out(0x3C0, 0x33);  // the flip-flop now waits for data
+        EXPECT_EQ(vga.in(c.other_status, 0), 0xFF);
+        EXPECT_TRUE(vga.attribute().expecting_data()) << "a read of " << std::hex << c.other_status;
+        EXPECT_NE(vga.in(c.status, 0), 0xFF);
+        EXPECT_FALSE(vga.attribute().expecting_data()) << "a read of " << std::hex << c.status;
+    }
+}
+
 TEST(AdapterAttribute, FlipFlopAlternatesAndAStatusReadResetsIt) {
     VgaAdapter vga = planar_adapter();
     vga.in(0x3DA, 0);

@@ -13,6 +13,7 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/trace_file.h"
 
 namespace vga400 {
 namespace {
@@ -67,6 +68,98 @@ TEST_F(ClockTest, AccessesAndDelaysCostVirtualTime) {
     EXPECT_EQ(pc().now() - t0, kPortAccessTime + 2 * kMemoryAccessTime);
     delay(250);
     EXPECT_EQ(pc().now() - t0, kPortAccessTime + 2 * kMemoryAccessTime + 250 * kPicosPerMillisecond);
+}
+
+// The time at which the next vertical retrace is seen to begin.
+Picoseconds next_retrace_start(std::uint16_t status_port = 0x3DA) {
+    while (port_in8(status_port) & 0x08) {
+    }
+    while (!(port_in8(status_port) & 0x08)) {
+    }
+    return vga400::machine().now();
+}
+
+double microseconds(Picoseconds t) { return static_cast<double>(t) / kPicosPerMicrosecond; }
+
+// A frame lasts vertical total x horizontal total x dots a character / dot
+// clock: mode 13h 449 x 100 x 8 / 25.175 MHz. A new vertical total or
+// clock select in mid-run gives the new length from the next frame on.
+TEST_F(ClockTest, ATimingChangeInMidRunGivesTheNewFrameLength) {
+    struct Step {
+        const char* name;
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> writes;  // 16-bit port writes
+        double frame_us;
+    };
+    const Step steps[] = {
+        {"mode 13h", {}, 449 * 800 / 25.175},
+        {"vertical total 20Bh", {{0x3D4, 0x0E11}, {0x3D4, 0x0B06}, {0x3D4, 0x3E07}}, 525 * 800 / 25.175},
+        {"28 MHz clock", {{0x3C2, 0x67}}, 525 * 800 / 28.322},
+        {"horizontal total 73h", {{0x3D4, 0x7300}}, 525 * 960 / 28.322},
+    };
+    bios_set_mode(0x13);
+    for (const Step& step : steps) {
+        for (auto [port, value] : step.writes) {
+            if (port == 0x3C2)
+                port_out8(port, static_cast<std::uint8_t>(value));
+            else
+                port_out16(port, value);
+        }
+        next_retrace_start();
+        Picoseconds first = next_retrace_start();
+        std::uint64_t frames = pc().frames_scanned();
+        Picoseconds second = next_retrace_start();
+        EXPECT_NEAR(microseconds(second - first), step.frame_us, 0.01) << step.name;
+        EXPECT_EQ(pc().frames_scanned() - frames, 1u) << step.name;
+    }
+}
+
+// With bit 0 of the miscellaneous output clear, input status 1 is at 3BAh:
+// a poll there is skipped ahead like one at 3DAh, and the trace folds its
+// repeated reads, while 3DAh reads FFh and stays unfolded.
+TEST(StatusPort, FollowsTheMiscOutputInThePollAndTheTrace) {
+    struct Case {
+        std::uint8_t misc;
+        std::uint16_t status, other;
+    };
+    for (Case c : {Case{0x63, 0x3DA, 0x3BA}, Case{0x62, 0x3BA, 0x3DA}}) {
+        std::string path = test::make_temp_dir("status-port") + "/trace.txt";
+        Settings settings = headless_settings(Pace::fast);
+        settings.trace_path = path;
+        settings.keep_accesses = true;
+        Machine& pc = install_machine(settings);
+        bios_set_mode(0x13);
+        port_out8(0x3C2, c.misc);
+        Picoseconds first = next_retrace_start(c.status);
+        Picoseconds second = next_retrace_start(c.status);
+        EXPECT_NEAR(microseconds(second - first), 449 * 800 / 25.175, 0.01);
+        EXPECT_LT(pc.recorder().accesses().size(), 20u) << "the poll goes straight to each change";
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(port_in8(c.other), 0xFF);
+
+        std::vector<std::string> expanded;  // the trace, each folded line as its reads
+        bool repeats_unfolded = false;
+        std::vector<Access> recorded = pc.recorder().accesses();
+        install_machine(headless_settings());  // ends the run: the trace is complete
+        char status_read[16];
+        std::snprintf(status_read, sizeof status_read, "in8 %x ", c.status);
+        std::string last;
+        for (const std::string& line : test::read_trace_lines(path)) {
+            std::size_t star = line.find(" *");
+            std::string access = line.substr(0, star);
+            int count = star == std::string::npos ? 1 : std::stoi(line.substr(star + 2));
+            if (access == last && access.starts_with(status_read)) repeats_unfolded = true;
+            last = access;
+            expanded.insert(expanded.end(), count, access);
+        }
+        std::vector<std::string> formatted;
+        for (const Access& a : recorded) formatted.push_back(format_access(a));
+        EXPECT_EQ(expanded, formatted);
+        EXPECT_FALSE(repeats_unfolded) << "two equal reads of " << std::hex << c.status << " on their own lines";
+        char other_line[16];
+        std::snprintf(other_line, sizeof other_line, "in8 %x ff", c.other);
+        EXPECT_EQ(std::count(expanded.end() - 3, expanded.end(), other_line), 3);
+        EXPECT_EQ(formatted.back(), other_line);
+        EXPECT_EQ(test::read_trace_lines(path).back(), other_line) << "not folded";
+    }
 }
 
 class HeapTest : public MachineTest {};
