@@ -1,6 +1,6 @@
 // The linear mode 13h and far buffers of its layout: rows of 320 bytes, one
 // byte a pixel. Screen bytes are byte stores and loads at segment:offset;
-// far buffers are host memory from the far heap.
+// far buffers are host memory.
 #include <cstdint>
 
 #include "platform/runtime.h"
@@ -14,20 +14,26 @@ constexpr std::uint32_t kRowBytes = 320;
 std::uint16_t row_offset(std::uint32_t x, std::uint32_t y) { return static_cast<std::uint16_t>(kRowBytes * y + x); }
 
 // A far buffer as the routines address it: positions are 16-bit offsets
-// from the pointer, so they wrap as a far pointer's offset does, and only a
-// position inside the far-heap block that holds the pointer reaches
-// memory. A pointer that no block holds reaches nothing.
+// from the pointer, so they wrap as a far pointer's offset does. A pointer
+// into a far-heap block reaches only the rest of that block; any other
+// buffer (a static or a stack array, a table) reaches all 64 KB of
+// positions, and the caller keeps the copy inside it, as for any copy
+// through a pointer. A null pointer reaches nothing.
 template <typename Byte>
 class FarBuffer {
 public:
     explicit FarBuffer(Byte* pointer) : base_(pointer) {
         FarBlockSpan span = far_block_span(pointer);
-        if (span.start) reach_ = span.size - static_cast<std::uint64_t>(pointer - span.start);
+        if (span.start)
+            reach_ = span.size - static_cast<std::uint64_t>(pointer - span.start);
+        else if (pointer)
+            reach_ = kPositions;
     }
     bool holds(std::uint16_t position) const { return position < reach_; }
     Byte& operator[](std::uint16_t position) const { return base_[position]; }
 
 private:
+    static constexpr std::uint64_t kPositions = 0x10000;
     Byte* base_;
     std::uint64_t reach_ = 0;
 };

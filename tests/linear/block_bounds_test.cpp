@@ -1,8 +1,11 @@
 // Far buffers are host memory: a block transfer whose corners reach past
-// the far-heap block of a pointer moves only the bytes inside that block,
-// and a pointer that no far-heap block holds is not touched at all.
+// the far-heap block of a pointer moves only the bytes inside that block;
+// any other buffer, a static or a stack array, is copied as the corners
+// say, and a null pointer is not touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "tests/linear/linear_fixture.h"
@@ -87,36 +90,82 @@ TEST_F(LinearTest, GetImageFillsOnlyTheTargetBlock) {
     EXPECT_EQ(target.contents(), expected);
 }
 
-TEST_F(LinearTest, PointersOutsideTheFarHeapAreNotTouched) {
+// A buffer of the program's own, outside the far heap.
+std::array<std::uint8_t, 64> static_buffer;
+
+TEST_F(LinearTest, GetImageAndPutImageUseStaticAndStackArrays) {
+    std::array<std::uint8_t, 64> stack_buffer;
+    for (std::uint8_t* buf : {static_buffer.data(), stack_buffer.data()}) {
+        SCOPED_TRACE(buf == static_buffer.data() ? "static" : "stack");
+        paint_screen(screen_pattern);
+        std::fill_n(buf, 64, 0xEE);
+        get_image(10, 10, 19, 14, buf, 0xA000);
+
+        std::vector<std::uint8_t> expected(64, 0xEE);
+        for (std::size_t at = 0; at < 50; ++at) expected[at] = screen_pattern(320 * (10 + at / 10) + 10 + at % 10);
+        EXPECT_EQ(std::vector<std::uint8_t>(buf, buf + 64), expected);
+
+        vga320x200();
+        put_image(10, 10, 19, 14, buf, 0xA000);
+        Frame shown = pc().screen();
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                bool inside = x >= 10 && x <= 19 && y >= 10 && y <= 14;
+                ASSERT_EQ(shown.at(x, y), inside ? screen_pattern(320 * y + x) : 0) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(LinearTest, FarCopiesBetweenArraysOutsideTheFarHeap) {
+    std::array<std::uint8_t, 50> source;
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = block_pattern(i);
+    std::vector<std::uint8_t> area(64000);
+    for (std::size_t i = 0; i < area.size(); ++i) area[i] = screen_pattern(i);
+
+    block_copy_far(100, 50, 109, 54, source.data(), area.data());
+    std::vector<std::uint8_t> expected(64000);
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = screen_pattern(i);
+    for (std::size_t at = 0; at < 50; ++at) expected[320 * (50 + at / 10) + 100 + at % 10] = block_pattern(at);
+    EXPECT_TRUE(area == expected);
+
+    std::array<std::uint8_t, 12> words{};
+    copy_so_ta_far(source.data(), words.data(), 5);
+    for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], i < 10 ? block_pattern(i) : 0) << i;
+    EXPECT_TRUE(accesses().empty()) << "no video memory";
+}
+
+// Where only one side lies in the far heap, that side alone is bounded.
+TEST_F(LinearTest, AFarHeapSideStaysBoundedBesideAnArray) {
+    FarBlock short_source(25);
+    short_source.fill(block_pattern);
+    std::array<std::uint8_t, 40> words;
+    words.fill(0xEE);
+    copy_so_ta_far(short_source.data(), words.data(), 20);
+    for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], i < 25 ? block_pattern(i) : 0xEE) << i;
+
+    std::array<std::uint8_t, 50> source;
+    source.fill(0x77);
+    FarBlock short_area(330);
+    block_copy_far(0, 0, 9, 4, source.data(), short_area.data());
+    std::vector<std::uint8_t> expected(330, 0);
+    for (std::size_t at : {0u, 320u})
+        for (std::size_t k = 0; k < 10; ++k) expected[at + k] = 0x77;
+    EXPECT_EQ(short_area.contents(), expected);
+}
+
+TEST_F(LinearTest, NullPointersAreNotTouched) {
     paint_screen(screen_pattern);
-    std::vector<std::uint8_t> host(64000, 0x5A);
-    const std::vector<std::uint8_t> before = host;
     FarBlock block(64000);
     block.fill(block_pattern);
-    FarBlock freed(64000);
-    std::uint8_t* dangling = freed.data();
-    farfree(dangling);  // the block's own farfree later ignores the unknown pointer
 
-    put_image(0, 0, 319, 199, host.data(), 0xA000);
     put_image(0, 0, 319, 199, nullptr, 0xA000);
-    put_image(0, 0, 319, 199, dangling, 0xA000);
-    EXPECT_EQ(count_of(K::st8), 0u);
-
-    get_image(0, 0, 319, 199, host.data(), 0xA000);
     get_image(0, 0, 319, 199, nullptr, 0xA000);
-    get_image(0, 0, 319, 199, dangling, 0xA000);
-    EXPECT_EQ(count_of(K::ld8), 0u);
-
-    block_copy_far(0, 0, 319, 199, block.data(), host.data());
-    block_copy_far(0, 0, 319, 199, host.data(), block.data());
+    EXPECT_TRUE(accesses().empty());
     block_copy_far(0, 0, 319, 199, nullptr, block.data());
-    block_copy_far(0, 0, 319, 199, block.data(), dangling);
-    copy_so_ta_far(block.data(), host.data(), 32000);
-    copy_so_ta_far(host.data(), block.data(), 32000);
+    block_copy_far(0, 0, 319, 199, block.data(), nullptr);
     copy_so_ta_far(block.data(), nullptr, 32000);
-    copy_so_ta_far(dangling, block.data(), 32000);
+    copy_so_ta_far(nullptr, block.data(), 32000);
 
-    EXPECT_TRUE(host == before);
     std::vector<std::uint8_t> pattern(64000);
     for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = block_pattern(i);
     EXPECT_TRUE(block.contents() == pattern);

@@ -100,6 +100,23 @@ TEST_F(LinearTest, BlockCopyFarCountsFromTheTargetPointer) {
     EXPECT_EQ(area.contents(), expected);
 }
 
+// The transfers run top row first, each row's bytes ascending: inside one
+// buffer, a copy whose rows start one byte after its compact block repeats
+// that block's first byte along the top row, and the second row reads a
+// byte that the top row has already written.
+TEST_F(LinearTest, BlockTransfersRunTopRowFirstBytesAscending) {
+    FarBlock area(700);
+    area.fill([](std::size_t i) { return static_cast<std::uint8_t>('a' + i % 26); });
+    block_copy_far(1, 0, 3, 1, area.data(), area.data());
+    const std::vector<std::uint8_t> bytes = area.contents();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "aaaaef");
+    EXPECT_EQ(std::string(bytes.begin() + 320, bytes.begin() + 325), "iaefm");
+
+    FarBlock block(6);
+    put_image(2, 1, 4, 2, block.data(), 0xA000);
+    EXPECT_EQ(stored_offsets(), (std::vector<std::uint16_t>{322, 323, 324, 642, 643, 644}));
+}
+
 // Inverted corners make no block: nothing is read or written.
 TEST_F(LinearTest, InvertedCornersTransferNothing) {
     const Corners cases[] = {
