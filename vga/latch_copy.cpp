@@ -1,13 +1,13 @@
 // Latch copies: each move reads one byte (loading the four latches) and
-// writes one (storing them), in strictly ascending order.
+// writes that byte at the target (which stores the latches in write mode
+// 1), in strictly ascending order.
 #include "vga/vga.h"
 #include "vga/vga_ports.h"
 
 namespace {
 
 void move(std::uint16_t source, std::uint16_t from, std::uint16_t target, std::uint16_t to) {
-    mem_load8(source, from);
-    mem_store8(target, to, 0);
+    mem_store8(target, to, mem_load8(source, from));
 }
 
 }  // namespace

@@ -31,13 +31,19 @@ protected:
     }
 
     // The recording as moves; anything else recorded (a port access, a
-    // write without its read) fails the test.
+    // write without its read, a write of another byte than the one read)
+    // fails the test.
     std::vector<Move> recorded_moves() {
         std::vector<Move> moves;
         const auto& a = accesses();
         for (std::size_t i = 0; i < a.size(); i += 2) {
             if (a[i].kind != K::ld8 || i + 1 >= a.size() || a[i + 1].kind != K::st8) {
                 ADD_FAILURE() << "access " << i << " is " << format_access(a[i]) << ", not a read followed by a write";
+                return moves;
+            }
+            if (a[i + 1].c != a[i].c) {
+                ADD_FAILURE() << "move " << i / 2 << " read " << format_access(a[i]) << " but wrote "
+                              << format_access(a[i + 1]);
                 return moves;
             }
             moves.push_back({a[i].a, a[i].b, a[i + 1].a, a[i + 1].b});
@@ -76,6 +82,21 @@ TEST_F(LatchCopyTest, CopyPageMoves32000BytesInAscendingOrderAndTouchesNoRegiste
     for (std::uint32_t o = 0; o < 32000; ++o) ASSERT_EQ(moves[o], (Move{kPage0, o, kPage1, o})) << "move " << o;
     EXPECT_EQ(vga().graphics().write_mode(), 1u) << "the state is left as found";
     EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
+}
+
+// Outside the latch-copy state the byte a move stores is what counts: in
+// write mode 0 it is the byte read from plane 0 (read map select 0), and it
+// lands in all four planes.
+TEST_F(LatchCopyTest, InWriteMode0AMoveStoresTheByteItRead) {
+    set_write_mode(0);
+    forget_accesses();
+    Planes before = planes();
+    copy_page1_page2(0, 3, kPage0, 10, 5, kPage1, 4, 1);
+    Planes expected = before;
+    for (std::uint32_t j = 0; j < 4; ++j)
+        expected[32000 + 80 * 5 + 10 + j] = (before[80 * 3 + j] & 0xFFu) * 0x01010101u;
+    expect_planes(expected);
+    EXPECT_EQ(recorded_moves().size(), 4u);
 }
 
 // yline_memory_move
