@@ -15,9 +15,6 @@ constexpr std::int16_t kHangulGlyphBytes = 32;
 constexpr std::int16_t kLatinGlyphBytes = 16;
 constexpr std::int16_t kHangulWidth = 16;
 constexpr std::int16_t kLatinWidth = 8;
-// The initials after which the vowel takes its plain sets 0 and 2.
-constexpr int kGiyeok = 1;
-constexpr int kKieuk = 16;
 
 enum JohabField { kInitial = 0, kMedial = 1, kFinal = 2 };
 
@@ -45,10 +42,9 @@ void htextxy(std::int8_t cho, std::int8_t jung, std::int8_t jong, std::int16_t f
     const int h1 = glyph_index(kInitial, cho);
     const int h2 = glyph_index(kMedial, jung);
     const int h3 = glyph_index(kFinal, jong);
-    const bool has_final = h3 != 0;
-    const int t1 = has_final ? cho_tb_yes[h2] : cho_tb_no[h2];
-    const int t2 = (h1 == 0 || h1 == kGiyeok || h1 == kKieuk ? 0 : 1) + (has_final ? 2 : 0);
-    const int t3 = jong_tb[h2];
+    const int t1 = initial_set(h2, h3);
+    const int t2 = medial_set(h1, h3);
+    const int t3 = final_set(h2);
 
     if (h1 != 0)
         std::memcpy(han_mem, first[t1][h1], kHangulGlyphBytes);
