@@ -144,6 +144,27 @@ TEST_F(TextOutputTest, StyleAppliesToTheWholeComposedSyllable) {
     expect_cell(0, 0, want, 5);
 }
 
+// Any style but 1..3 leaves a glyph as composed: the same stores, in the
+// same order, as style 0, for a syllable and a Latin letter.
+TEST_F(TextOutputTest, StylesOtherThan1To3DrawExactlyAsStyle0) {
+    const char* text = "\x93\x65g";
+    graphputs(40, 30, 0, 77, text, kPage0);
+    const std::vector<Access> plain = accesses();
+    const Glyph32 plain_syllable = han_mem_now();
+    const Glyph16 plain_letter = eng_mem_now();
+    ASSERT_NE(plain_syllable, Glyph32{});
+    ASSERT_NE(plain_letter, Glyph16{});
+    for (std::int16_t style : {4, -1, 100}) {
+        SCOPED_TRACE(style);
+        set320by400mode();
+        forget_accesses();
+        graphputs(40, 30, style, 77, text, kPage0);
+        EXPECT_TRUE(accesses() == plain);
+        EXPECT_EQ(han_mem_now(), plain_syllable);
+        EXPECT_EQ(eng_mem_now(), plain_letter);
+    }
+}
+
 // The walk never reads past the NUL: each lead byte is alone in a block of
 // its own size, so that a read past it is caught by the address checker.
 TEST_F(TextOutputTest, LeadByteBeforeTheNulTakesTheNulAndEndsTheString) {
