@@ -239,25 +239,65 @@ TEST_F(Blit, ExtremePositionsAndSizesDrawOnlyThePartOnThePage) {
     }
 }
 
+// A page as 400 rows of 320 pixels.
+using PagePixels = std::vector<std::uint8_t>;
+
+// What a blit call leaves on a page, worked out from its arguments: the
+// block's visible rows, each on one page row or, doubled, on two (never
+// past row 399); a sprite keeps the page where the block holds 0.
+void draw_expected(PagePixels& page, std::int16_t x, std::int16_t y, const std::vector<std::int8_t>& block,
+                   std::int16_t width, std::int16_t height, int rows_per_block_row, bool sprite) {
+    const int first_row = std::max(0, -static_cast<int>(y));
+    const int last_row = std::min<int>(height, 400 - y);  // block rows kept by the cut, one page row each
+    for (int k = first_row; k < last_row; ++k)
+        for (int copy = 0; copy < rows_per_block_row; ++copy) {
+            const int page_row = y + first_row + (k - first_row) * rows_per_block_row + copy;
+            if (page_row >= 400) continue;
+            for (int n = std::max(0, -static_cast<int>(x)); n < width && x + n < 320; ++n) {
+                const auto value = static_cast<std::uint8_t>(block[static_cast<std::size_t>(k) * width + n]);
+                if (value != 0 || !sprite) page[page_row * 320 + x + n] = value;
+            }
+        }
+}
+
 // Random positions and sizes around the page: every store lies inside the
-// page, every pixel of the page is the block's or untouched, and the block
-// is read only inside its bounds (AddressSanitizer watches the vector).
-TEST_F(Blit, RandomPlacementsStayOnThePage) {
+// page drawn into, every pixel of that page is what the call's arguments
+// give, and the block is read only inside its bounds (AddressSanitizer
+// watches the vector).
+TEST_F(Blit, RandomPlacementsDrawExactlyTheirVisiblePart) {
     std::mt19937 random(1234);
     std::uniform_int_distribution<int> position(-700, 700), size(-20, 700);
-    BlitFunction blits[] = {put_image_clip, put_sprite_clip, put_image_clip2, put_sprite_clip2};
+    struct Kind {
+        BlitFunction blit;
+        int rows_per_block_row;
+        bool sprite;
+    };
+    const Kind kinds[] = {{put_image_clip, 1, false},
+                          {put_sprite_clip, 1, true},
+                          {put_image_clip2, 2, false},
+                          {put_sprite_clip2, 2, true}};
+    PagePixels expected[2] = {PagePixels(320 * 400, kBackground), PagePixels(320 * 400, kBackground)};
     for (int i = 0; i < 400; ++i) {
         std::int16_t x = static_cast<std::int16_t>(position(random)), y = static_cast<std::int16_t>(position(random));
         std::int16_t w = static_cast<std::int16_t>(size(random)), h = static_cast<std::int16_t>(size(random));
         std::vector<std::int8_t> block(static_cast<std::size_t>(std::max<int>(w, 0)) * std::max<int>(h, 0));
         for (std::size_t p = 0; p < block.size(); ++p) block[p] = static_cast<std::int8_t>(p % 7);
+        const Kind& kind = kinds[i % 4];
+        const int page = i % 8 < 4 ? 0 : 1;
+        const std::uint16_t vseg = page == 0 ? kPage0 : kPage1;
         forget_accesses();
-        blits[i % 4](x, y, block.data(), w, h, i % 8 < 4 ? kPage0 : kPage1);
+        kind.blit(x, y, block.data(), w, h, vseg);
         for (const Access& a : accesses()) {
             if (a.kind == Access::Kind::st8) {
                 ASSERT_LT(a.b, 32000u) << "call " << i;
             }
         }
+        if (h > 0 && w > 0) draw_expected(expected[page], x, y, block, w, h, kind.rows_per_block_row, kind.sprite);
+        for (int row = 0; row < 400; ++row)
+            for (int column = 0; column < 320; ++column)
+                ASSERT_EQ(planar_pixel(column, row, vseg), expected[page][row * 320 + column])
+                    << "call " << i << " at (" << x << ", " << y << ") size " << w << " x " << h << ", pixel ("
+                    << column << ", " << row << ")";
     }
 }
 
@@ -310,6 +350,39 @@ TEST_F(Blit, DoublingBlitsNeverWriteBelowRow399) {
                     << "pixel (" << x << ", " << y << ")";
         EXPECT_EQ(planar_pixel(0, 299), kBackground);
         EXPECT_EQ(planar_pixel(0, 0, kPage1), kBackground) << "page 1 follows row 399 of page 0";
+    }
+}
+
+// A top row that leaves an odd number of page rows below it: the last
+// page row, 399, is still drawn, by the doubling blits from the upper row
+// of a pair, and nothing lands on page 1.
+TEST_F(Blit, AnOddNumberOfRowsBelowTheTopStillDrawsRow399) {
+    struct Case {
+        BlitFunction blit;
+        int rows_per_block_row;
+        std::int16_t y, height;
+    };
+    const Case cases[] = {
+        {put_image_clip, 1, 301, 100},   {put_sprite_clip, 1, 301, 100}, {put_image_clip2, 2, 301, 100},
+        {put_sprite_clip2, 2, 301, 100}, {put_image_clip, 1, 399, 1},    {put_sprite_clip, 1, 399, 1},
+        {put_image_clip2, 2, 399, 1},    {put_sprite_clip2, 2, 399, 1},
+    };
+    constexpr std::int16_t kX = 50, kWidth = 23;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y) + ", " + std::to_string(c.rows_per_block_row) + " rows a block row");
+        SetUp();
+        auto block = numbered_block(kWidth, c.height);
+        c.blit(kX, c.y, block.data(), kWidth, c.height, kPage0);
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 320; ++x) {
+                std::uint8_t want = kBackground;
+                if (y >= c.y && x >= kX && x < kX + kWidth) {
+                    std::size_t block_row = static_cast<std::size_t>((y - c.y) / c.rows_per_block_row);
+                    want = static_cast<std::uint8_t>(block[block_row * kWidth + (x - kX)]);
+                }
+                ASSERT_EQ(planar_pixel(x, y), want) << "pixel (" << x << ", " << y << ")";
+            }
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(planar_pixel(x, 0, kPage1), kBackground) << "page 1, column " << x;
     }
 }
 
