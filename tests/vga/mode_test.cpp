@@ -2,6 +2,8 @@
 // observed in the recording and in the adapter.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/adapter/bios_modes.h"
 #include "platform/pc.h"
 #include "tests/support/adapter_memory.h"
@@ -138,6 +140,30 @@ TEST_F(ModeTest, SetPlaneEnableIsOneSixteenBitWrite) {
     set_plane_enable();
     EXPECT_EQ(accesses(), (std::vector<Access>{{K::out16, 0x3C4, 0x0F02}}));
     EXPECT_EQ(vga().sequencer().regs().map_mask, 0x0F);
+}
+
+// Entries of the standard mode-13h DAC table, read back through the DAC's
+// ports after each mode entry: the 16 colours, the greys, the hue wheels
+// of three intensities and the black tail.
+TEST_F(ModeTest, TheModeSetLoadsTheStandardPalette) {
+    struct Entry {
+        std::uint8_t index, red, green, blue;
+    };
+    const Entry entries[] = {
+        {0, 0, 0, 0},      {1, 0, 0, 42},    {6, 42, 21, 0},   {7, 42, 42, 42},   {8, 21, 21, 21},  {12, 63, 21, 21},
+        {15, 63, 63, 63},  {16, 0, 0, 0},    {17, 5, 5, 5},    {23, 24, 24, 24},  {31, 63, 63, 63}, {32, 0, 0, 63},
+        {35, 47, 0, 63},   {50, 0, 63, 31},  {70, 47, 63, 31}, {120, 0, 28, 0},   {121, 0, 28, 7},  {123, 0, 28, 21},
+        {170, 20, 28, 24}, {180, 16, 0, 16}, {200, 8, 8, 16},  {247, 11, 12, 16}, {248, 0, 0, 0},   {255, 0, 0, 0},
+    };
+    for (void (*enter)() : {vga320x200, set320by400mode}) {
+        enter();
+        for (const Entry& e : entries) {
+            port_out8(0x3C7, e.index);
+            const std::uint8_t red = port_in8(0x3C9), green = port_in8(0x3C9), blue = port_in8(0x3C9);
+            EXPECT_EQ((std::array<std::uint8_t, 3>{red, green, blue}), (std::array{e.red, e.green, e.blue}))
+                << "entry " << int{e.index};
+        }
+    }
 }
 
 TEST_F(ModeTest, PaleteSetLoadsAll256EntriesThroughTheBios) {
