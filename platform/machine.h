@@ -70,7 +70,6 @@ public:
     FarHeap& heap() { return heap_; }
     Picoseconds now() const { return now_; }
     std::uint64_t frames_scanned() const { return frame_count_; }
-    unsigned key_waits() const { return key_waits_; }
     bool in_vertical_retrace() const;
     Frame screen() const;  // what the display shows now
 

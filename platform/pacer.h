@@ -11,7 +11,6 @@ class Pacer {
 public:
     explicit Pacer(bool real_time) : real_(real_time) { reanchor(0); }
 
-    bool real_time() const { return real_; }
     // Sleeps until the wall clock has reached virtual time t.
     void catch_up(Picoseconds t);
     // Virtual time t is now: after a key wait, the program goes on from here.
