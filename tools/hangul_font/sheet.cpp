@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/code_page_437.h"
+
 namespace hangul_font {
 
 namespace {
@@ -61,23 +63,13 @@ private:
 
 std::optional<std::vector<int>> syllables_of_text(std::string_view text) {
     std::vector<int> syllables;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || at + length > text.size()) return std::nullopt;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next >> 6) != 0x2) return std::nullopt;
-            code = code << 6 | (next & 0x3F);
-        }
-        at += length;
-        const bool hangul = code >= first_syllable && code < first_syllable + syllable_count;
-        syllables.push_back(hangul ? static_cast<int>(code - first_syllable) : no_syllable);
+    while (!text.empty()) {
+        const auto next = vga400::first_utf8_char(text);
+        if (!next) return std::nullopt;
+        const char32_t c = next->character;
+        const bool hangul = c >= first_syllable && c < first_syllable + syllable_count;
+        syllables.push_back(hangul ? static_cast<int>(c - first_syllable) : no_syllable);
+        text.remove_prefix(next->length);
     }
     return syllables;
 }
