@@ -1,84 +1,31 @@
-// The built hangul.fnt, read the way the library reads it and composed the
-// way the text output composes a syllable, against the source font's own
-// drawing of every syllable. Nothing of the font tool is used here.
+// The built hangul.fnt against the source font's own drawing of every
+// syllable, composed with this folder's own code (source_and_font.h).
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cctype>
 #include <string>
 #include <vector>
 
-#include "johab_syllable.h"
+#include "source_and_font.h"
 
 namespace {
 
-constexpr int syllables = 11172;
-constexpr std::size_t first_offset = 0;
-constexpr std::size_t mid_offset = 5120;
-constexpr std::size_t endtable_offset = 7936;
-
-using Bitmap = std::array<std::uint8_t, 32>;
-
-std::vector<std::uint8_t> file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Unicode syllable number n (from U+AC00) to its 32 bytes in the source font.
-std::vector<Bitmap> source_syllables() {
-    std::vector<Bitmap> bitmaps(syllables);
-    std::vector<bool> seen(syllables);
-    std::ifstream in(VGA400_UNIFONT_HEX);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() < 5 + 64 || line[4] != ':') continue;
-        const long code = std::stol(line.substr(0, 4), nullptr, 16);
-        if (code < 0xAC00 || code >= 0xAC00 + syllables) continue;
-        Bitmap& bitmap = bitmaps[code - 0xAC00];
-        for (int i = 0; i < 32; ++i)
-            bitmap[i] = static_cast<std::uint8_t>(std::stoi(line.substr(5 + 2 * i, 2), nullptr, 16));
-        seen[code - 0xAC00] = true;
-    }
-    for (int n = 0; n < syllables; ++n)
-        if (!seen[n]) ADD_FAILURE() << "source font lacks syllable " << n;
-    return bitmaps;
-}
+using namespace font_check;
 
 class GeneratedFont : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         font_ = new std::vector<std::uint8_t>(file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
-        source_ = new std::vector<Bitmap>(source_syllables());
+        source_ = new std::vector<Bitmap>(source_syllables(VGA400_UNIFONT_HEX));
     }
     static void TearDownTestSuite() {
         delete font_;
         delete source_;
     }
 
-    // Syllable L, V, T as the text output draws it: Johab code, fields,
-    // glyph indexes and sets, then first OR mid OR endtable.
-    static Bitmap compose(int L, int V, int T) {
-        const auto s = johab::select(johab::fields_of(johab::code_of(L, V, T)));
-        Bitmap glyph{};
-        const auto add = [&](std::size_t offset) {
-            for (int i = 0; i < 32; ++i) glyph[i] |= (*font_)[offset + i];
-        };
-        if (s.h1 != 0) add(first_offset + 640 * s.t1 + 32 * s.h1);
-        if (s.h2 != 0) add(mid_offset + 704 * s.t2 + 32 * s.h2);
-        if (s.h3 != 0) add(endtable_offset + 896 * s.t3 + 32 * s.h3);
-        return glyph;
-    }
-
     static int wrong_pixels(int L, int V, int T) {
-        const Bitmap composed = compose(L, V, T);
-        const Bitmap& wanted = (*source_)[(L * 21 + V) * 28 + T];
-        int wrong = 0;
-        for (int i = 0; i < 32; ++i) wrong += std::popcount(static_cast<std::uint8_t>(composed[i] ^ wanted[i]));
-        return wrong;
+        return distance(compose(*font_, L, V, T), (*source_)[(L * 21 + V) * 28 + T]);
     }
 
     static inline std::vector<std::uint8_t>* font_ = nullptr;
@@ -99,6 +46,8 @@ TEST_F(GeneratedFont, AbsentPartGlyphsAreEmpty) {
         for (int i = 0; i < 32; ++i) ASSERT_EQ((*font_)[offset + i], 0) << "glyph 0 at offset " << offset;
 }
 
+// The font gives up some closeness for jamo that are whole and parts that
+// fit, where the sets cannot follow the source (see tools/hangul_font/generate.h).
 TEST_F(GeneratedFont, ComposedSyllablesComeCloseToTheSource) {
     ASSERT_EQ(font_->size(), 11520u);
     long total = 0;
@@ -114,11 +63,23 @@ TEST_F(GeneratedFont, ComposedSyllablesComeCloseToTheSource) {
                 within4 += wrong <= 4;
                 exact_without_final += T == 0 && wrong == 0;
             }
-    EXPECT_LE(total / double(syllables), 3.5);
-    EXPECT_GE(100.0 * exact / syllables, 65.0);
-    EXPECT_GE(100.0 * within4 / syllables, 83.0);
+    EXPECT_LE(total / double(syllables), 4.5);
+    EXPECT_GE(100.0 * exact / syllables, 75.0);
+    EXPECT_GE(100.0 * within4 / syllables, 78.0);
     // Without a final every part has a set of its own shape: all 399 fit.
     EXPECT_GE(exact_without_final, 395);
+}
+
+// Of the everyday syllables hardly any reads as another one: the source's
+// drawing of each is nearer to it than any other syllable's, but for those
+// whose source drawing the sets cannot follow.
+TEST_F(GeneratedFont, EverydaySyllablesReadAsThemselves) {
+    ASSERT_EQ(font_->size(), 11520u);
+    const std::vector<int> everyday = ks_x_1001_syllables();
+    ASSERT_EQ(everyday.size(), 2350u);
+    int misread = 0;
+    for (const int n : everyday) misread += !reads_as(compose(*font_, n), n, *source_);
+    EXPECT_LE(misread, 214);
 }
 
 // Spot checks that a mix-up of sets or glyph order would break: each of the
@@ -134,13 +95,76 @@ TEST_F(GeneratedFont, EverydaySyllablesComeOutExactly) {
         EXPECT_EQ(wrong_pixels(s.L, s.V, s.T), 0) << s.name;
 }
 
-TEST(GeneratedFontLicense, AttributesTheSourceAndCarriesItsCopyright) {
+std::string picture(const Bitmap& glyph) {
+    std::string rows;
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column)
+            rows += (glyph[2 * row + column / 8] >> (7 - column % 8)) & 1 ? '#' : '.';
+        rows += '\n';
+    }
+    return rows;
+}
+
+// Syllables that the per-pixel font of old got wrong, as they must look: the
+// ㅇ clear of the ㅝ, the ㅜ with its stem below a one-row bar, the ㅗ with its
+// stem above, every part apart from the others.
+TEST_F(GeneratedFont, SyllablesThatWentWrongBeforeLookRight) {
+    ASSERT_EQ(font_->size(), 11520u);
+    struct Pinned {
+        const char* name;
+        int L, V, T;
+        const char* rows;
+    };
+    const Pinned pinned[] = {
+        {"won", 11, 14, 4,
+         "...#####....#...\n..#.....#...#...\n..#.....#...#...\n..#.....#...#...\n...#####....#...\n"
+         "............#...\n.##########.#...\n......#..####...\n......#.....#...\n................\n"
+         "................\n...#............\n...#............\n...#............\n...##########...\n"
+         "................\n"},
+        {"wol", 11, 14, 8,
+         "...#####....#...\n..#.....#...#...\n..#.....#...#...\n..#.....#...#...\n...#####....#...\n"
+         "............#...\n.##########.#...\n......#..####...\n......#.....#...\n................\n"
+         ".....########...\n............#...\n.....########...\n.....#..........\n.....########...\n"
+         "................\n"},
+        {"nun", 2, 13, 4,
+         "................\n................\n...#............\n...#............\n...#............\n"
+         "...#########....\n................\n.#############..\n.......#........\n.......#........\n"
+         "................\n...#............\n...#............\n...#............\n...#########....\n"
+         "................\n"},
+        {"non", 2, 8, 4,
+         "................\n................\n...#............\n...#............\n...#............\n"
+         "...#########....\n.......#........\n.......#........\n.#############..\n................\n"
+         "................\n...#............\n...#............\n...#............\n...#########....\n"
+         "................\n"},
+        {"gun", 0, 13, 4,
+         "................\n................\n...#########....\n...........#....\n...........#....\n"
+         "...........#....\n................\n.#############..\n.......#........\n.......#........\n"
+         "................\n...#............\n...#............\n...#............\n...#########....\n"
+         "................\n"},
+        {"gon", 0, 8, 4,
+         "................\n................\n...#########....\n...........#....\n...........#....\n"
+         "...........#....\n.......#........\n.......#........\n.#############..\n................\n"
+         "................\n...#............\n...#............\n...#............\n...#########....\n"
+         "................\n"},
+    };
+    for (const Pinned& p : pinned) EXPECT_EQ(picture(compose(*font_, p.L, p.V, p.T)), p.rows) << p.name;
+}
+
+TEST(GeneratedFontLicense, CarriesTheNoticeTheCopyrightAndTheGplText) {
     const auto license = file_bytes(VGA400_DATA_DIR "/hangul.fnt.LICENSE.txt");
     const auto copyright = file_bytes(VGA400_UNIFONT_COPYRIGHT);
+    const auto gpl = file_bytes(VGA400_GPL2_TEXT);
     const std::string text(license.begin(), license.end());
-    EXPECT_NE(text.find("Unifont"), std::string::npos);
-    EXPECT_NE(text.find("GPL-2+"), std::string::npos);
+    for (const char* words : {"modified work", "GNU Unifont", "GPL-2+", "tools/hangul_font", "unifont package"})
+        EXPECT_NE(text.find(words), std::string::npos) << words;
     EXPECT_NE(text.find(std::string(copyright.begin(), copyright.end())), std::string::npos);
+    ASSERT_GT(gpl.size(), 10000u);
+    EXPECT_NE(text.find(std::string(gpl.begin(), gpl.end())), std::string::npos);
+    // The note is dated: "on YYYY-MM-DD the build ... made this file".
+    const auto on = text.find("Changes: on ");
+    ASSERT_NE(on, std::string::npos);
+    const std::string date = text.substr(on + 12, 10);
+    EXPECT_TRUE(date.size() == 10 && date[4] == '-' && date[7] == '-' && std::isdigit(date[0])) << date;
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "source_and_font.h"
 
 namespace {
 
@@ -58,15 +61,49 @@ TEST_F(Mkhangul, TwoRunsWriteTheSameBytesAsTheBuild) {
     EXPECT_TRUE(bytes == file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
 }
 
-TEST_F(Mkhangul, PrintsTheThreeFiguresAfterWritingAndOnMeasure) {
+// The first number after `label` in the output, or -1.
+long figure_after(const std::string& output, const std::string& label) {
+    const auto at = output.find(label);
+    if (at == std::string::npos) return -1;
+    return std::strtol(output.c_str() + at + label.size(), nullptr, 10);
+}
+
+// The tool prints its figures beside those of the per-pixel font of old, the
+// same after writing and on --measure; its count of misread everyday
+// syllables is the one that this folder's own composition finds.
+TEST_F(Mkhangul, PrintsTheFiguresBesideTheOldOnesAfterWritingAndOnMeasure) {
     const fs::path font = dir / "font.fnt";
     const ToolRun written = run_mkhangul({VGA400_UNIFONT_HEX, font.string()});
     const ToolRun measured = run_mkhangul({"--measure", VGA400_UNIFONT_HEX, font.string()});
     ASSERT_EQ(written.status, 0);
     ASSERT_EQ(measured.status, 0);
-    for (const char* figure : {"mean wrong pixels", "exactly matching", "within 4 pixels"})
-        EXPECT_NE(measured.output.find(figure), std::string::npos) << figure;
     EXPECT_EQ(written.output, measured.output);
+    for (const char* words :
+         {"KS X 1001 syllables that read as another", "all syllables that read as another", "mean wrong pixels",
+          "exactly matching", "within 4 pixels", "per-pixel font", "166", "1472 (13.18 %)", "3.06", "82.0 %"})
+        EXPECT_NE(measured.output.find(words), std::string::npos) << words;
+
+    const auto bytes = font_check::file_bytes(font);
+    ASSERT_EQ(bytes.size(), 11520u);
+    const auto source = font_check::source_syllables(VGA400_UNIFONT_HEX);
+    long misread = 0;
+    for (const int n : font_check::ks_x_1001_syllables())
+        misread += !font_check::reads_as(font_check::compose(bytes, n), n, source);
+    EXPECT_EQ(figure_after(measured.output, "KS X 1001 syllables that read as another:"), misread);
+}
+
+TEST_F(Mkhangul, DrawsASheetOfTheEverydaySyllablesOrOfAText) {
+    const fs::path everyday = dir / "everyday.png";
+    const fs::path text = dir / "text.png";
+    const std::string font = VGA400_DATA_DIR "/hangul.fnt";
+    ASSERT_EQ(run_mkhangul({"--sheet", VGA400_UNIFONT_HEX, font, everyday.string()}).status, 0);
+    ASSERT_EQ(run_mkhangul({"--sheet", VGA400_UNIFONT_HEX, font, text.string(), "원 월 눈"}).status, 0);
+    const auto everyday_png = file_bytes(everyday);
+    ASSERT_GT(everyday_png.size(), 24u);
+    EXPECT_EQ(std::string(everyday_png.begin() + 1, everyday_png.begin() + 4), "PNG");
+    EXPECT_LT(file_bytes(text).size(), everyday_png.size());
+    EXPECT_NE(run_mkhangul({"--sheet", VGA400_UNIFONT_HEX, font, (dir / "bad.png").string(), "\xEA\xB0"}).status, 0);
+    EXPECT_FALSE(fs::exists(dir / "bad.png"));
 }
 
 TEST_F(Mkhangul, BadInputFailsWithoutWritingAFont) {

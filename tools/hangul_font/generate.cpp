@@ -1,51 +1,31 @@
 #include "generate.h"
 
-#include <numeric>
-
-#include "majority.h"
-#include "measure.h"
-#include "pixel_search.h"
-#include "split.h"
+#include "drawing_search.h"
+#include "part_drawings.h"
 
 namespace hangul_font {
 
 namespace {
 
-constexpr int max_rounds = 20;
-// A syllable with at most this many wrong pixels after step 2 is near enough
-// to count fully in step 3; the others count `far_weight` of `near_weight`.
-constexpr int near_enough = 6;
-constexpr int near_weight = 5;
-constexpr int far_weight = 1;
-
-long total_wrong_pixels(const JamoFont& font, const SyllableBitmaps& targets) {
-    const auto wrong = wrong_pixels_per_syllable(font, targets);
-    return std::accumulate(wrong.begin(), wrong.end(), 0L);
-}
-
-void choose_tables_in_turn(JamoFont& font, const SyllableBitmaps& targets) {
-    long wrong = total_wrong_pixels(font, targets);
-    for (int round = 0; round < max_rounds; ++round) {
-        for (const Part part : all_parts) choose_by_majority(font, part, targets);
-        const long now = total_wrong_pixels(font, targets);
-        if (now >= wrong) break;
-        wrong = now;
-    }
-}
-
-std::vector<int> weights_by_reach(const JamoFont& font, const SyllableBitmaps& targets) {
-    std::vector<int> weights;
-    for (const int wrong : wrong_pixels_per_syllable(font, targets))
-        weights.push_back(wrong <= near_enough ? near_weight : far_weight);
-    return weights;
-}
+// How much a syllable counts, and what its faults cost, in wrong pixels.
+// Parts that run into each other spoil a syllable as much as a misreading.
+constexpr int frequent_weight = 8;
+constexpr int rare_weight = 1;
+constexpr int illegible_cost = 32;
+constexpr int crowded_cost = 32;
+constexpr int max_rounds = 6;
 
 }  // namespace
 
-JamoFont make_jamo_font(const SyllableBitmaps& targets) {
-    JamoFont font = split_from_siblings(targets);
-    choose_tables_in_turn(font, targets);
-    search_all_pixels(font, targets, weights_by_reach(font, targets));
+JamoFont make_jamo_font(const SyllableBitmaps& targets, const Legibility& legibility,
+                        const std::vector<bool>& frequent) {
+    const PartDrawings drawings = cut_into_parts(targets);
+    JamoFont font = most_frequent_drawings(drawings);
+    SyllableCosts costs{std::vector<int>(syllable_count, rare_weight), illegible_cost, crowded_cost};
+    for (int n = 0; n < syllable_count && n < static_cast<int>(frequent.size()); ++n)
+        if (frequent[n]) costs.weight[n] = frequent_weight;
+    const DrawingSearch search(drawings, targets, legibility, costs);
+    search.choose_whole_drawings(font, max_rounds);
     return font;
 }
 

@@ -21,6 +21,24 @@ constexpr Glyph operator|(const Glyph& a, const Glyph& b) {
     return result;
 }
 
+// The glyph grown by one pixel in all eight directions.
+constexpr Glyph grown(const Glyph& glyph) {
+    Glyph result{};
+    for (int row = 0; row < glyph_rows; ++row) {
+        std::uint16_t rows = glyph[row];
+        if (row > 0) rows |= glyph[row - 1];
+        if (row + 1 < glyph_rows) rows |= glyph[row + 1];
+        result[row] = static_cast<std::uint16_t>(rows | rows << 1 | rows >> 1);
+    }
+    return result;
+}
+
+constexpr bool meet(const Glyph& a, const Glyph& b) {
+    for (int row = 0; row < glyph_rows; ++row)
+        if (a[row] & b[row]) return true;
+    return false;
+}
+
 constexpr bool pixel(const Glyph& glyph, int row, int column) {
     return (glyph[row] >> (glyph_columns - 1 - column)) & 1u;
 }
