@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <string>
+#include <utility>
+
+#include "platform/cleanups.h"
+#include "platform/code_page_437.h"
 
 namespace vga400 {
 namespace {
@@ -15,47 +17,6 @@ namespace {
 // How long the bytes of one escape sequence may lie apart.
 constexpr int kSequenceGapMs = 30;
 constexpr std::size_t kLongestSequence = 16;
-
-// What is needed to put the terminal back, also from a signal handler.
-struct termios saved_settings;
-volatile std::sig_atomic_t raw_fd = -1;
-
-constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction previous_actions[std::size(kRestoringSignals)];
-bool handlers_installed = false;
-
-void restore_terminal() {
-    int fd = raw_fd;
-    if (fd < 0) return;
-    ::tcsetattr(fd, TCSANOW, &saved_settings);
-    raw_fd = -1;
-}
-
-// Puts the terminal back and lets the signal do what it would have done.
-void restore_and_reraise(int signal_number) {
-    restore_terminal();
-    ::signal(signal_number, SIG_DFL);
-    ::raise(signal_number);
-}
-
-void install_signal_handlers() {
-    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
-        ::sigaction(kRestoringSignals[i], nullptr, &previous_actions[i]);
-        if (previous_actions[i].sa_handler == SIG_IGN) continue;  // e.g. under nohup
-        struct sigaction action {};
-        action.sa_handler = restore_and_reraise;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(kRestoringSignals[i], &action, nullptr);
-    }
-    handlers_installed = true;
-}
-
-void remove_signal_handlers() {
-    if (!handlers_installed) return;
-    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
-        ::sigaction(kRestoringSignals[i], &previous_actions[i], nullptr);
-    handlers_installed = false;
-}
 
 std::vector<std::uint8_t> extended(std::uint8_t scan) { return {0x00, scan}; }
 
@@ -103,12 +64,28 @@ std::optional<std::uint8_t> scan_code_of_number(int n) {
     }
 }
 
+// Alt+letter: the scan code of the letter's key, row by row.
+std::optional<std::uint8_t> alt_scan_code(char letter) {
+    static constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static constexpr std::uint8_t kFirstScanCodes[] = {0x10, 0x1E, 0x2C};
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    for (std::size_t row = 0; row < std::size(kRows); ++row)
+        if (auto at = kRows[row].find(letter); at != std::string_view::npos)
+            return static_cast<std::uint8_t>(kFirstScanCodes[row] + at);
+    return std::nullopt;
+}
+
 bool is_final_byte(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool is_sequence_byte(std::uint8_t b) { return b >= 0x20 && b <= 0x7E; }
 
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> pc_codes_for_escape_sequence(std::string_view s) {
-    if (s.size() < 3 || s[0] != '\x1b') return std::nullopt;
+    if (s.size() < 2 || s[0] != '\x1b') return std::nullopt;
+    if (s.size() == 2) {
+        if (auto scan = alt_scan_code(s[1])) return extended(*scan);
+        return std::nullopt;
+    }
     if (s[1] == 'O' && s.size() == 3) {
         if (auto scan = scan_code_of_final(s[2])) return extended(*scan);
         return std::nullopt;
@@ -132,41 +109,53 @@ std::optional<std::vector<std::uint8_t>> pc_codes_for_escape_sequence(std::strin
         return std::nullopt;
     }
     if (first > 1) return std::nullopt;
+    if (final == 'Z' && body.empty()) return extended(0x0F);  // Shift+Tab
     if (auto scan = scan_code_of_final(final)) return extended(*scan);
     return std::nullopt;
 }
 
+TerminalKeys::TerminalKeys(int fd, const termios& saved) : fd_(fd), saved_(saved), raw_(saved) {
+    // One key at a time, no echo, every control key a code; Enter gives CR.
+    raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+    raw_.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+    raw_.c_cc[VMIN] = 1;
+    raw_.c_cc[VTIME] = 0;
+}
+
 std::unique_ptr<TerminalKeys> TerminalKeys::open(int fd) {
     if (!::isatty(fd)) return nullptr;
-    struct termios settings;
-    if (::tcgetattr(fd, &settings) != 0) return nullptr;
-    std::unique_ptr<TerminalKeys> keys(new TerminalKeys(fd));
-
-    saved_settings = settings;
-    static bool restore_at_exit = (std::atexit(restore_terminal), true);
-    (void)restore_at_exit;
-    install_signal_handlers();
-
-    // One key at a time, no echo, every control key a code; Enter gives CR.
-    settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
-    settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
-    settings.c_cc[VMIN] = 1;
-    settings.c_cc[VTIME] = 0;
-    raw_fd = fd;
-    if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
-        raw_fd = -1;
-        remove_signal_handlers();
+    termios saved;
+    if (::tcgetattr(fd, &saved) != 0) return nullptr;
+    std::unique_ptr<TerminalKeys> keys(new TerminalKeys(fd, saved));
+    if (!add_cleanup({put_back, put_back, make_raw, keys.get()})) return nullptr;
+    make_raw(keys.get());
+    if (!keys->raw_now_) {
+        remove_cleanup(keys.get());
         return nullptr;
     }
     return keys;
 }
 
 TerminalKeys::~TerminalKeys() {
-    restore_terminal();
-    remove_signal_handlers();
+    put_back(this);
+    remove_cleanup(this);
+}
+
+// Both run in signal handlers too.
+void TerminalKeys::put_back(void* self) {
+    auto* keys = static_cast<TerminalKeys*>(self);
+    if (!keys->raw_now_) return;
+    ::tcsetattr(keys->fd_, TCSANOW, &keys->saved_);
+    keys->raw_now_ = 0;
+}
+
+void TerminalKeys::make_raw(void* self) {
+    auto* keys = static_cast<TerminalKeys*>(self);
+    keys->raw_now_ = ::tcsetattr(keys->fd_, TCSANOW, &keys->raw_) == 0;
 }
 
 std::optional<std::uint8_t> TerminalKeys::read_byte(int timeout_ms) {
+    if (unread_) return std::exchange(unread_, std::nullopt);
     for (;;) {
         if (timeout_ms >= 0) {
             struct pollfd p {
@@ -184,41 +173,80 @@ std::optional<std::uint8_t> TerminalKeys::read_byte(int timeout_ms) {
     }
 }
 
-// After an ESC: the rest of a key's sequence if one follows at once.
+void TerminalKeys::read_keystroke(std::uint8_t first) {
+    if (first == 0x1B) {
+        read_escape_sequence();
+    } else if (first >= 0x80) {
+        read_utf8_character(first, true);
+    } else {
+        // The terminal's erase key is the PC's Backspace.
+        bool erase = first == 0x7F && saved_.c_cc[VERASE] == 0x7F;
+        pending_.push_back(erase ? 0x08 : first);
+    }
+}
+
+// After an ESC: Esc alone when nothing follows at once, else the key of the
+// sequence that follows, or nothing for a sequence this does not know.
 void TerminalKeys::read_escape_sequence() {
-    std::string sequence = "\x1b";
     auto next = read_byte(kSequenceGapMs);
-    if (next && (*next == '[' || *next == 'O')) {
-        sequence += static_cast<char>(*next);
+    if (!next || *next == 0x1B) {
+        unread_ = next;  // a second ESC begins a keystroke of its own
+        pending_.push_back(0x1B);
+        return;
+    }
+    if (*next >= 0x80) {
+        read_utf8_character(*next, false);  // Alt with a character the PC has no code for
+        return;
+    }
+    std::string sequence = "\x1b";
+    sequence += static_cast<char>(*next);
+    if (*next == '[' || *next == 'O') {
         bool csi = *next == '[';
-        while (sequence.size() < kLongestSequence) {
+        bool too_long = false;
+        for (;;) {
             auto b = read_byte(kSequenceGapMs);
             if (!b) break;
-            sequence += static_cast<char>(*b);
+            if (!is_sequence_byte(*b)) {
+                unread_ = b;  // the next keystroke: this sequence ends cut short
+                break;
+            }
+            if (sequence.size() < kLongestSequence)
+                sequence += static_cast<char>(*b);
+            else
+                too_long = true;
             bool console_function_key = csi && sequence == "\x1b[[";
             if (!csi || (is_final_byte(*b) && !console_function_key)) break;
         }
-    } else if (next) {
-        sequence += static_cast<char>(*next);
+        if (too_long) return;
     }
-    auto codes = pc_codes_for_escape_sequence(sequence);
-    if (codes)
+    if (auto codes = pc_codes_for_escape_sequence(sequence))
         pending_.insert(pending_.end(), codes->begin(), codes->end());
-    else
-        pending_.insert(pending_.end(), sequence.begin(), sequence.end());
+}
+
+// A character in UTF-8 from its first byte; its code-page-437 code if that
+// page has it and `keep` says so.
+void TerminalKeys::read_utf8_character(std::uint8_t first, bool keep) {
+    std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    std::string bytes(1, static_cast<char>(first));
+    while (bytes.size() < length) {
+        auto b = read_byte(kSequenceGapMs);
+        if (!b) break;
+        if ((*b & 0xC0) != 0x80) {
+            unread_ = b;
+            break;
+        }
+        bytes += static_cast<char>(*b);
+    }
+    auto character = first_utf8_char(bytes);
+    if (!keep || !character || character->length != bytes.size()) return;
+    if (auto code = code_page_437_code(character->character)) pending_.push_back(*code);
 }
 
 std::optional<std::uint8_t> TerminalKeys::next_key() {
-    if (pending_.empty()) {
+    while (pending_.empty()) {
         auto byte = read_byte(-1);
         if (!byte) return std::nullopt;
-        if (*byte == 0x1B) {
-            read_escape_sequence();
-        } else {
-            // The terminal's erase key is the PC's Backspace.
-            bool erase = *byte == 0x7F && saved_settings.c_cc[VERASE] == 0x7F;
-            pending_.push_back(erase ? 0x08 : *byte);
-        }
+        read_keystroke(*byte);
     }
     std::uint8_t code = pending_.front();
     pending_.pop_front();

@@ -1,6 +1,7 @@
 // Keys from a terminal: a program run in a pseudo-terminal reads single
-// keys without echo, Ctrl-C as code 3, and leaves the terminal as it found
-// it however it ends. Also the translation of the terminal's key sequences.
+// keystrokes without echo, Ctrl-C as code 3, and leaves the terminal as it
+// found it however it ends and while job control stops it. Also the
+// translation of the terminal's key sequences.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "platform/terminal_keys.h"
@@ -130,8 +132,105 @@ TEST_P(TerminalSignal, RestoredAndTheSignalStillEndsTheProgram) {
     EXPECT_TRUE(same_settings(settings(), original_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignal,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGUSR1,
+                                           SIGUSR2),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// The state letter of a process in /proc: 'T' while stopped.
+char process_state(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t end_of_name = line.rfind(')');
+    return end_of_name == std::string::npos || end_of_name + 2 >= line.size() ? '?' : line[end_of_name + 2];
+}
+
+bool wait_for_state(pid_t pid, char state) {
+    auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (process_state(pid) == state) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
+
+// As after Ctrl-Z in a shell and then fg: the program runs as a foreground
+// job of a session, as a shell starts it.
+TEST_F(TerminalTest, StoppedTheTerminalIsTheUsersContinuedItsKeysAreRawAgain) {
+    std::string job_runner = std::string(VGA400_BINARY_DIR) + "/tests/window/foreground_job";
+    auto program = start({job_runner, test::probe_path(), "keys", "0", "2"}, test::make_temp_dir("tty"));
+    ASSERT_TRUE(wait_for_raw());
+    pid_t job = ::tcgetpgrp(master_);  // the program's group holds the terminal
+    ASSERT_GT(job, 0);
+    ASSERT_NE(job, program->pid());
+    type("a");
+    for (int round = 0; round < 2; ++round) {
+        ::kill(job, SIGTSTP);
+        ASSERT_TRUE(wait_for_state(job, 'T')) << "the program did not stop";
+        EXPECT_TRUE(same_settings(settings(), original_)) << "stopped in round " << round;
+        ::kill(job, SIGCONT);
+        ASSERT_TRUE(wait_for_raw()) << "not raw again in round " << round;
+    }
+    type("\x1b[A");
+    ASSERT_EQ(program->wait_for_exit(20s), 0);
+    EXPECT_EQ(shown(), "61\r\n00\r\n");
+    EXPECT_TRUE(same_settings(settings(), original_));
+}
+
+// One keystroke typed, then Enter after a pause: the codes the program reads.
+struct KeystrokeCase {
+    const char* name;
+    std::string typed;
+    Codes codes;
+};
+void PrintTo(const KeystrokeCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalKeystroke : public TerminalTest, public ::testing::WithParamInterface<KeystrokeCase> {};
+
+TEST_P(TerminalKeystroke, GivesItsCodesAndNothingElse) {
+    const KeystrokeCase& c = GetParam();
+    std::string count = std::to_string(c.codes.size() + 1);
+    auto program = start({test::probe_path(), "keys", "0", count}, test::make_temp_dir("tty"));
+    ASSERT_TRUE(wait_for_raw());
+    type(c.typed);
+    std::this_thread::sleep_for(150ms);  // longer than the bytes of a sequence may lie apart
+    type("\r");
+    ASSERT_EQ(program->wait_for_exit(20s), 0);
+    std::string expected;
+    for (std::uint8_t code : c.codes) {
+        char line[8];
+        std::snprintf(line, sizeof line, "%02x\r\n", code);
+        expected += line;
+    }
+    EXPECT_EQ(shown(), expected + "0d\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keystrokes, TerminalKeystroke,
+    ::testing::Values(KeystrokeCase{"Letter", "a", {0x61}}, KeystrokeCase{"CtrlZ", "\x1a", {0x1A}},
+                      KeystrokeCase{"EraseIsBackspace", "\x7f", {0x08}}, KeystrokeCase{"LoneEscape", "\x1b", {0x1B}},
+                      KeystrokeCase{"TwoEscapes", "\x1b\x1b", {0x1B, 0x1B}},
+                      KeystrokeCase{"Up", "\x1b[A", {0x00, 0x48}}, KeystrokeCase{"F12", "\x1b[24~", {0x00, 0x86}},
+                      KeystrokeCase{"ShiftTab", "\x1b[Z", {0x00, 0x0F}}, KeystrokeCase{"AltQ", "\x1bq", {0x00, 0x10}},
+                      KeystrokeCase{"AltL", "\x1bl", {0x00, 0x26}}, KeystrokeCase{"AltShiftM", "\x1bM", {0x00, 0x32}},
+                      KeystrokeCase{"AltO", "\x1bO", {0x00, 0x18}},
+                      KeystrokeCase{"LatinSmallEAcute", "\xc3\xa9", {0x82}},
+                      KeystrokeCase{"LightShade", "\xe2\x96\x91", {0xB0}},
+                      KeystrokeCase{"EuroSignNotOnThePage", "\xe2\x82\xac", {}},
+                      KeystrokeCase{"FourByteCharacterNotOnThePage", "\xf0\x9f\x98\x80", {}},
+                      KeystrokeCase{"LoneContinuationByte", "\x80", {}}, KeystrokeCase{"CharacterCutShort", "\xc3", {}},
+                      KeystrokeCase{"CharacterCutByALetter", "\xc3z", {0x7A}},
+                      KeystrokeCase{"UnknownNumberDroppedWhole", "\x1b[99~", {}},
+                      KeystrokeCase{"UnknownFinalDroppedWhole", "\x1b[1;5X", {}},
+                      KeystrokeCase{"OverlongSequenceDroppedWhole", "\x1b[1111111111111111111111111~", {}},
+                      KeystrokeCase{"SequenceCutShortDropped", "\x1b[1", {}},
+                      KeystrokeCase{"AltDigitDropped",
+                                    "\x1b"
+                                    "1",
+                                    {}},
+                      KeystrokeCase{"SequenceThenEscape", "\x1b[B\x1b", {0x00, 0x50, 0x1B}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SequenceCase {
     const char* name;
@@ -162,9 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"F11", "\x1b[23~", Codes{0x00, 0x85}}, SequenceCase{"F12", "\x1b[24~", Codes{0x00, 0x86}},
         SequenceCase{"CtrlUpModifierIgnored", "\x1b[1;5A", Codes{0x00, 0x48}},
         SequenceCase{"ShiftF5ModifierIgnored", "\x1b[15;2~", Codes{0x00, 0x3F}},
-        SequenceCase{"UnknownNumber", "\x1b[99~", std::nullopt}, SequenceCase{"UnknownFinal", "\x1b[Z", std::nullopt},
-        SequenceCase{"HugeNumber", "\x1b[123456789~", std::nullopt}, SequenceCase{"AltLetter", "\x1bx", std::nullopt},
-        SequenceCase{"LoneEscape", "\x1b", std::nullopt}),
+        SequenceCase{"ShiftTab", "\x1b[Z", Codes{0x00, 0x0F}}, SequenceCase{"AltX", "\x1bx", Codes{0x00, 0x2D}},
+        SequenceCase{"AltShiftA",
+                     "\x1b"
+                     "A",
+                     Codes{0x00, 0x1E}},
+        SequenceCase{"AltP", "\x1bp", Codes{0x00, 0x19}}, SequenceCase{"AltZ", "\x1bz", Codes{0x00, 0x2C}},
+        SequenceCase{"AltO", "\x1bO", Codes{0x00, 0x18}},
+        SequenceCase{"AltDigit",
+                     "\x1b"
+                     "5",
+                     std::nullopt},
+        SequenceCase{"UnknownNumber", "\x1b[99~", std::nullopt}, SequenceCase{"UnknownFinal", "\x1b[X", std::nullopt},
+        SequenceCase{"ShiftTabWithParameter", "\x1b[2Z", std::nullopt},
+        SequenceCase{"HugeNumber", "\x1b[123456789~", std::nullopt}, SequenceCase{"LoneEscape", "\x1b", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
