@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/adapter/scanout.h"
+#include "platform/cleanups.h"
 #include "platform/front_ends.h"
 #include "platform/png_file.h"
 
@@ -45,6 +47,18 @@ bool choose_real_pace(const Settings& settings, const KeySource& keys) {
     return keys.interactive();
 }
 
+void make_folder(const char* action, const std::string& dir) {
+    if (dir.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (!error && !std::filesystem::is_directory(dir, error)) error = std::make_error_code(std::errc::not_a_directory);
+    if (error) end_run_for_output(action, dir, error.value());
+}
+
+void save_png(const char* action, const std::string& path, const Frame& frame) {
+    if (!write_png(path, frame)) end_run_for_output(action, path, errno);
+}
+
 }  // namespace
 
 Machine::Machine(const Settings& settings)
@@ -54,6 +68,8 @@ Machine::Machine(const Settings& settings)
       pacer_(false),
       snapshots_dir_(settings.snapshots_dir),
       frames_dir_(settings.frames_dir) {
+    make_folder("make the snapshots folder", snapshots_dir_);
+    make_folder("make the frames folder", frames_dir_);
     if (settings.keys) {
         keys_ = std::make_unique<ScriptKeys>(*settings.keys);
         if (settings.display != DisplayChoice::none) display_ = open_display(settings.display);
@@ -63,10 +79,6 @@ Machine::Machine(const Settings& settings)
     }
     KeySource& keys = keys_ ? *keys_ : *display_->keys();
     pacer_ = Pacer(choose_real_pace(settings, keys));
-    for (const std::string& dir : {snapshots_dir_, frames_dir_}) {
-        std::error_code error;
-        if (!dir.empty()) std::filesystem::create_directories(dir, error);
-    }
     // Power on: the BIOS leaves the PC in text mode 3.
     bios_load_mode(vga_, 0x03, now_);
     vga_.restart_raster(now_);
@@ -91,18 +103,28 @@ void Machine::on_retrace(Picoseconds when) {
     const Frame* frame = nullptr;
     if (display_ || !frames_dir_.empty()) {
         frame = &scanout_.frame(vga_);
-        bool new_picture = vga_.generation() != written_generation_;
-        if (!frames_dir_.empty() && new_picture && !(*frame == last_written_frame_)) {
-            char name[32];
-            std::snprintf(name, sizeof name, "/frame-%06llu.png", static_cast<unsigned long long>(frame_count_));
-            write_png(frames_dir_ + name, *frame);
-            last_written_frame_ = *frame;
-        }
+        if (vga_.generation() != written_generation_) save_frame_if_new(*frame, 0);
         written_generation_ = vga_.generation();
     }
     // In real pace the frame goes to the window when the wall clock reaches it.
     pacer_.catch_up(when);
     if (display_) display_->show(*frame);
+}
+
+// Frames are numbered by the frame count. A screen that shows only at a
+// key wait, which takes no virtual time, is named after the frame that
+// would scan it out next and the key wait: frame-000013-keywait-01.png
+// comes after frame-000012.png and before frame-000013.png.
+void Machine::save_frame_if_new(const Frame& frame, unsigned key_wait) {
+    if (frames_dir_.empty() || frame == last_written_frame_) return;
+    auto number = static_cast<unsigned long long>(key_wait ? frame_count_ + 1 : frame_count_);
+    char name[48];
+    if (key_wait)
+        std::snprintf(name, sizeof name, "/frame-%06llu-keywait-%02u.png", number, key_wait);
+    else
+        std::snprintf(name, sizeof name, "/frame-%06llu.png", number);
+    save_png("write the frame", frames_dir_ + name, frame);
+    last_written_frame_ = frame;
 }
 
 void Machine::out8(std::uint16_t port, std::uint8_t value) {
@@ -182,14 +204,14 @@ void Machine::out_of_keys() {
 int Machine::wait_key() {
     ++key_waits_;
     polling_ = false;
-    if (!snapshots_dir_.empty() || display_) {
+    if (!snapshots_dir_.empty() || !frames_dir_.empty() || display_) {
         const Frame& shown = scanout_.frame(vga_);
         if (!snapshots_dir_.empty()) {
             char name[32];
             std::snprintf(name, sizeof name, "/keywait-%02u.png", key_waits_);
-            if (!write_png(snapshots_dir_ + name, shown))
-                std::fprintf(stderr, "vga400: cannot write %s%s\n", snapshots_dir_.c_str(), name);
+            save_png("write the snapshot", snapshots_dir_ + name, shown);
         }
+        save_frame_if_new(shown, key_waits_);
         if (display_) display_->show(shown);
     }
     KeySource& keys = keys_ ? *keys_ : *display_->keys();

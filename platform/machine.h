@@ -88,6 +88,7 @@ private:
     }
     void pass_retraces();
     void on_retrace(Picoseconds when);
+    void save_frame_if_new(const Frame& frame, unsigned key_wait);  // key_wait 0: at a retrace
     [[noreturn]] void out_of_keys();
 
     VgaAdapter vga_;

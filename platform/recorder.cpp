@@ -31,50 +31,26 @@ std::string format_access(const Access& x) {
 }
 
 Recorder::Recorder(bool keep_in_memory, const std::string& trace_path) : keep_(keep_in_memory) {
-    if (!trace_path.empty()) {
-        file_ = std::fopen(trace_path.c_str(), "w");
-        if (!file_) std::fprintf(stderr, "vga400: cannot write the trace file %s\n", trace_path.c_str());
-    }
-}
-
-Recorder::~Recorder() {
-    flush();
-    if (file_) std::fclose(file_);
+    if (!trace_path.empty()) trace_ = std::make_unique<TraceWriter>(trace_path);
 }
 
 void Recorder::record(Access access, bool status_read) {
-    if (file_) {
+    if (trace_) {
         std::string line = format_access(access);
-        bool foldable = status_read;
-        if (foldable && line == pending_) {
-            ++repeats_;
-        } else {
-            write_line(pending_, repeats_);
-            pending_ = line;
-            repeats_ = 1;
-            if (!foldable) {
-                write_line(pending_, repeats_);
-                pending_.clear();
-                repeats_ = 0;
-            }
-        }
+        if (!status_read)
+            trace_->add_line(line);
+        else if (trace_->open_line_is(line))
+            trace_->repeat_open_line();
+        else
+            trace_->open_line(line);
     }
     if (keep_) accesses_.push_back(std::move(access));
 }
 
-void Recorder::write_line(const std::string& line, unsigned repeats) {
-    if (line.empty() || !file_) return;
-    if (repeats > 1)
-        std::fprintf(file_, "%s *%u\n", line.c_str(), repeats);
-    else
-        std::fprintf(file_, "%s\n", line.c_str());
-}
-
 void Recorder::flush() {
-    write_line(pending_, repeats_);
-    pending_.clear();
-    repeats_ = 0;
-    if (file_) std::fflush(file_);
+    if (!trace_) return;
+    trace_->close_open_line();
+    trace_->write_out();
 }
 
 }  // namespace vga400

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/trace_writer.h"
 
 namespace vga400 {
 
@@ -25,12 +27,10 @@ std::string format_access(const Access& access);
 // file, folding runs of identical reads of input status 1 into one line.
 class Recorder {
 public:
+    // A trace file that cannot be written ends the run.
     Recorder(bool keep_in_memory, const std::string& trace_path);
-    ~Recorder();
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
 
-    bool active() const { return keep_ || file_; }
+    bool active() const { return keep_ || trace_; }
     // status_read: the access reads input status 1 (at whichever port the
     // adapter answers it).
     void record(Access access, bool status_read = false);
@@ -40,13 +40,9 @@ public:
     void clear() { accesses_.clear(); }
 
 private:
-    void write_line(const std::string& line, unsigned repeats);
-
     bool keep_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<TraceWriter> trace_;
     std::vector<Access> accesses_;
-    std::string pending_;  // the line being folded
-    unsigned repeats_ = 0;
 };
 
 }  // namespace vga400
