@@ -3,6 +3,7 @@
 // of the scrolls, and the missing-picture path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/adapter/bios_modes.h"
@@ -73,8 +74,10 @@ void set_pixel(std::vector<std::uint8_t>& pixels, int x, int y, std::uint8_t col
     pixels[static_cast<std::size_t>(y) * 320 + x] = colour;
 }
 
-TEST(Ovak6, ShowsTheDiagonalOnPage0ThenOnlyTheVerticalLineOfPage1WithoutDataFiles) {
-    Page diagonal = page_with([](auto& pixels) {
+// ovak6's two screens: the diagonal that page 0 shows, then page 1 with
+// only its vertical line.
+Page ovak6_diagonal() {
+    return page_with([](auto& pixels) {
         // From (0, 0) toward (319, 399), y-major: x steps when the error
         // passes 399; the end point is not drawn.
         int x = 0, err = 399 / 2;
@@ -87,10 +90,37 @@ TEST(Ovak6, ShowsTheDiagonalOnPage0ThenOnlyTheVerticalLineOfPage1WithoutDataFile
             }
         }
     });
-    Page vertical = page_with([](auto& pixels) {
+}
+
+Page ovak6_vertical() {
+    return page_with([](auto& pixels) {
         for (int y = 0; y < 350; ++y) set_pixel(pixels, 60, y, 180);
     });
-    expect_screens("ovak6", make_temp_dir("ovak6-empty"), {diagonal, vertical}, default_palette_256());
+}
+
+TEST(Ovak6, ShowsTheDiagonalOnPage0ThenOnlyTheVerticalLineOfPage1WithoutDataFiles) {
+    expect_screens("ovak6", make_temp_dir("ovak6-empty"), {ovak6_diagonal(), ovak6_vertical()}, default_palette_256());
+}
+
+// Both screens show only at key waits, which take no virtual time: they
+// are frames all the same, in order, in the palette a person sees them in.
+TEST(Ovak6, ItsFramesFolderHoldsBothScreensAsShownAtTheKeyWaits) {
+    std::string frames_dir = make_temp_dir("ovak6-frames");
+    ProgramRun run = run_program("ovak6", "kk", make_temp_dir("ovak6-empty"), {{"VGA400_FRAMES", frames_dir}});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    std::vector<SavedFrame> frames = saved_frames(frames_dir);
+    std::optional<std::size_t> diagonal = find_screen(frames, ovak6_diagonal(), 0);
+    ASSERT_TRUE(diagonal) << "no frame shows the diagonal";
+    std::optional<std::size_t> vertical = find_screen(frames, ovak6_vertical(), *diagonal + 1);
+    ASSERT_TRUE(vertical) << "no frame after the diagonal's shows page 1";
+    EXPECT_EQ(*vertical, *diagonal + 1);
+    for (const auto& entry : std::filesystem::directory_iterator(frames_dir)) {
+        std::optional<Frame> frame = read_png(entry.path().string());
+        ASSERT_TRUE(frame) << entry.path();
+        if (frame->width == 320 && frame->height == 400) {
+            EXPECT_EQ(frame->palette, default_palette_256()) << entry.path();
+        }
+    }
 }
 
 TEST_F(PagePrograms, Ovak11ShowsMaul02ThenStopsWithPage0sLastRowAboveMaul01) {
