@@ -9,6 +9,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace vga400 {
 namespace {
 
@@ -105,11 +109,18 @@ void install_handlers() {
     for (int s : kEndingSignals) install(s, on_ending_signal);
     install(SIGTSTP, on_stop_signal);
     install(SIGCONT, on_continue_signal);
+#if defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's report ends the process without a signal.
+    __sanitizer_set_death_callback(run_end_cleanups);
+#endif
 }
 
 void remove_handlers() {
     for (const PreviousAction& p : previous)
         if (p.replaced) ::sigaction(p.signal_number, &p.action, nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(nullptr);
+#endif
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 //                       C2, and waits for a key
 //   exit-at-once        starts the PC, says whether the terminal echoes,
 //                       and ends through exit(0) as a failing loader does
+//   sanitizer-report    starts the PC and copies from past the end of a
+//                       block, which a sanitizing build reports and ends
+//                       the run for
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/pc.h"
 #include "platform/runtime.h"
@@ -59,6 +63,15 @@ int show_fills(std::uint8_t first, std::uint8_t second, unsigned ms) {
     std::exit(0);
 }
 
+int read_past_a_block() {
+    bios_set_mode(0x13);
+    std::vector<std::uint8_t> block(16), copy(17);
+#if defined(__SANITIZE_ADDRESS__)
+    std::memcpy(copy.data(), block.data(), copy.size());
+#endif
+    return copy[16];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +81,8 @@ int main(int argc, char** argv) {
         return show_fills(static_cast<std::uint8_t>(std::atoi(argv[2])), static_cast<std::uint8_t>(std::atoi(argv[3])),
                           static_cast<unsigned>(std::atoi(argv[4])));
     if (argc == 2 && std::strcmp(argv[1], "exit-at-once") == 0) exit_at_once();
-    std::fprintf(stderr, "usage: front_end_probe keys BUSY_MS COUNT | fills C1 C2 MS | exit-at-once\n");
+    if (argc == 2 && std::strcmp(argv[1], "sanitizer-report") == 0) return read_past_a_block();
+    std::fprintf(stderr,
+                 "usage: front_end_probe keys BUSY_MS COUNT | fills C1 C2 MS | exit-at-once | sanitizer-report\n");
     return 2;
 }

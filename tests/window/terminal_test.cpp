@@ -122,6 +122,18 @@ TEST_F(TerminalTest, RestoredWhenALoaderEndsTheProgram) {
     EXPECT_TRUE(same_settings(settings(), original_));
 }
 
+TEST_F(TerminalTest, RestoredWhenASanitizerReportEndsTheProgram) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "not a sanitizing build";
+#endif
+    auto program = start({test::probe_path(), "sanitizer-report"}, test::make_temp_dir("tty"));
+    std::optional<int> status = program->wait_for_exit(20s);
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(shown().find("AddressSanitizer"), std::string::npos);
+    EXPECT_TRUE(same_settings(settings(), original_));
+}
+
 class TerminalSignal : public TerminalTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TerminalSignal, RestoredAndTheSignalStillEndsTheProgram) {
