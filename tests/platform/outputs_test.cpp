@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -21,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Env = std::map<std::string, std::string>;
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,101 +47,71 @@ std::string first_frame_name() {
     return run.exit_status == 0 && !names.empty() ? names.front() : "";
 }
 
+// What stands in the way of an output. Pictures that fail are written
+// through a link to /dev/full, which takes the file and refuses its bytes,
+// as a full disk does.
+enum class InTheWay { nothing, file, folder, link_to_full_device };
+
 struct UnwritableCase {
     const char* name;
-    // Prepares the scratch folder; gives the settings and the path the
-    // message must name.
-    std::function<Env(const std::string& scratch, std::string& path)> set_up;
-    const char* message;  // what cannot be done, before the path
+    const char* variable;
+    const char* value;  // in the scratch folder, unless absolute
+    InTheWay in_the_way;
+    const char* in_the_way_at;  // in the scratch folder; kFirstFrame: the name of ovak2's first frame
+    bool names_the_picture;     // the message names what is in the way, not the setting's path
+    const char* action;
     const char* reason;
-    bool picture_removed = false;  // a picture that was begun is gone
 };
 void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kFirstFrame = "first frame";
 
 class UnwritableOutput : public ::testing::TestWithParam<UnwritableCase> {};
 
 TEST_P(UnwritableOutput, EndsTheRunWithAMessageNamingTheFile) {
     const UnwritableCase& c = GetParam();
     std::string scratch = test::make_temp_dir("unwritable");
-    std::string path;
-    Env env = c.set_up(scratch, path);
-    ASSERT_FALSE(path.empty());
-    test::ProgramRun run = test::run_program("ovak2", "k", VGA400_DATA_DIR, env);
+    std::string value = c.value[0] == '/' ? c.value : c.value[0] ? scratch + "/" + c.value : scratch;
+    std::string blocker = c.in_the_way_at == kFirstFrame ? first_frame_name() : c.in_the_way_at;
+    ASSERT_TRUE(c.in_the_way == InTheWay::nothing || !blocker.empty());
+    blocker = scratch + "/" + blocker;
+    switch (c.in_the_way) {
+        case InTheWay::nothing: break;
+        case InTheWay::file: make_file(blocker); break;
+        case InTheWay::folder: fs::create_directory(blocker); break;
+        case InTheWay::link_to_full_device: fs::create_symlink("/dev/full", blocker); break;
+    }
+    std::string named = c.names_the_picture ? blocker : value;
+
+    test::ProgramRun run = test::run_program("ovak2", "k", VGA400_DATA_DIR, {{c.variable, value}});
     EXPECT_EQ(run.exit_status, kOutputFailedStatus) << run.err;
-    EXPECT_EQ(run.err, std::string("vga400: cannot ") + c.message + " " + path + ": " + c.reason + "\n");
-    if (c.picture_removed) {
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "the picture that failed was left behind";
+    EXPECT_EQ(run.err, std::string("vga400: cannot ") + c.action + " " + named + ": " + c.reason + "\n");
+    if (c.in_the_way == InTheWay::link_to_full_device) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(blocker))) << "the picture that failed was left behind";
     }
 }
 
-// Pictures that fail are written through a link to /dev/full, which takes
-// the file and refuses its bytes, as a full disk does.
-Env snapshot_on_full_device(const std::string& scratch, std::string& path) {
-    path = scratch + "/keywait-01.png";
-    fs::create_symlink("/dev/full", path);
-    return {{"VGA400_SNAPSHOTS", scratch}};
-}
-
-Env frame_on_full_device(const std::string& scratch, std::string& path) {
-    std::string name = first_frame_name();
-    if (name.empty()) return {};
-    path = scratch + "/" + name;
-    fs::create_symlink("/dev/full", path);
-    return {{"VGA400_FRAMES", scratch}};
-}
-
-INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
-                         ::testing::Values(UnwritableCase{"TraceOnAFullDevice",
-                                                          [](const std::string&, std::string& path) {
-                                                              path = "/dev/full";
-                                                              return Env{{"VGA400_TRACE", path}};
-                                                          },
-                                                          "write the trace file", "No space left on device"},
-                                           UnwritableCase{"TraceInAMissingFolder",
-                                                          [](const std::string& scratch, std::string& path) {
-                                                              path = scratch + "/missing/trace.txt";
-                                                              return Env{{"VGA400_TRACE", path}};
-                                                          },
-                                                          "write the trace file", "No such file or directory"},
-                                           UnwritableCase{"TraceIsAFolder",
-                                                          [](const std::string& scratch, std::string& path) {
-                                                              path = scratch;
-                                                              return Env{{"VGA400_TRACE", path}};
-                                                          },
-                                                          "write the trace file", "Is a directory"},
-                                           UnwritableCase{"FramesFolderIsAFile",
-                                                          [](const std::string& scratch, std::string& path) {
-                                                              path = scratch + "/file";
-                                                              make_file(path);
-                                                              return Env{{"VGA400_FRAMES", path}};
-                                                          },
-                                                          "make the frames folder", "Not a directory"},
-                                           UnwritableCase{"FramesFolderUnderAFile",
-                                                          [](const std::string& scratch, std::string& path) {
-                                                              make_file(scratch + "/file");
-                                                              path = scratch + "/file/frames";
-                                                              return Env{{"VGA400_FRAMES", path}};
-                                                          },
-                                                          "make the frames folder", "Not a directory"},
-                                           UnwritableCase{"SnapshotsFolderUnderAFile",
-                                                          [](const std::string& scratch, std::string& path) {
-                                                              make_file(scratch + "/file");
-                                                              path = scratch + "/file/shots";
-                                                              return Env{{"VGA400_SNAPSHOTS", path}};
-                                                          },
-                                                          "make the snapshots folder", "Not a directory"},
-                                           UnwritableCase{"SnapshotNameIsAFolder",
-                                                          [](const std::string& scratch, std::string& path) {
-                                                              path = scratch + "/keywait-01.png";
-                                                              fs::create_directory(path);
-                                                              return Env{{"VGA400_SNAPSHOTS", scratch}};
-                                                          },
-                                                          "write the snapshot", "Is a directory"},
-                                           UnwritableCase{"SnapshotOnAFullDevice", snapshot_on_full_device,
-                                                          "write the snapshot", "No space left on device", true},
-                                           UnwritableCase{"FrameOnAFullDevice", frame_on_full_device, "write the frame",
-                                                          "No space left on device", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnwritableOutput,
+    ::testing::Values(UnwritableCase{"TraceOnAFullDevice", "VGA400_TRACE", "/dev/full", InTheWay::nothing, "", false,
+                                     "write the trace file", "No space left on device"},
+                      UnwritableCase{"TraceInAMissingFolder", "VGA400_TRACE", "missing/trace.txt", InTheWay::nothing,
+                                     "", false, "write the trace file", "No such file or directory"},
+                      UnwritableCase{"TraceIsAFolder", "VGA400_TRACE", "trace", InTheWay::folder, "trace", false,
+                                     "write the trace file", "Is a directory"},
+                      UnwritableCase{"FramesFolderIsAFile", "VGA400_FRAMES", "file", InTheWay::file, "file", false,
+                                     "make the frames folder", "Not a directory"},
+                      UnwritableCase{"FramesFolderUnderAFile", "VGA400_FRAMES", "file/frames", InTheWay::file, "file",
+                                     false, "make the frames folder", "Not a directory"},
+                      UnwritableCase{"SnapshotsFolderUnderAFile", "VGA400_SNAPSHOTS", "file/shots", InTheWay::file,
+                                     "file", false, "make the snapshots folder", "Not a directory"},
+                      UnwritableCase{"SnapshotNameIsAFolder", "VGA400_SNAPSHOTS", "", InTheWay::folder,
+                                     "keywait-01.png", true, "write the snapshot", "Is a directory"},
+                      UnwritableCase{"SnapshotOnAFullDevice", "VGA400_SNAPSHOTS", "", InTheWay::link_to_full_device,
+                                     "keywait-01.png", true, "write the snapshot", "No space left on device"},
+                      UnwritableCase{"FrameOnAFullDevice", "VGA400_FRAMES", "", InTheWay::link_to_full_device,
+                                     kFirstFrame, true, "write the frame", "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The probe draws 64000 pixels, then waits in a long delay, in which the
 // signal comes: every access before it is in the trace, no line cut.
