@@ -84,6 +84,22 @@ protected:
         return all;
     }
 
+    // What the terminal showed up to the end of `text`, waiting for it.
+    std::string shown_until(std::string_view text) {
+        std::string all;
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        struct pollfd p {
+            master_, POLLIN, 0
+        };
+        while (all.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char byte;
+            if (::read(master_, &byte, 1) != 1) break;
+            all += byte;
+        }
+        return all;
+    }
+
     int master_ = -1;
     int slave_ = -1;
     termios original_{};
@@ -177,6 +193,9 @@ TEST_F(TerminalTest, StoppedTheTerminalIsTheUsersContinuedItsKeysAreRawAgain) {
     ASSERT_GT(job, 0);
     ASSERT_NE(job, program->pid());
     type("a");
+    // Read before the stop: a key that the terminal takes in while the
+    // program is stopped is echoed, as the user's settings say.
+    EXPECT_EQ(shown_until("61\r\n"), "61\r\n");
     for (int round = 0; round < 2; ++round) {
         ::kill(job, SIGTSTP);
         ASSERT_TRUE(wait_for_state(job, 'T')) << "the program did not stop";
@@ -186,7 +205,7 @@ TEST_F(TerminalTest, StoppedTheTerminalIsTheUsersContinuedItsKeysAreRawAgain) {
     }
     type("\x1b[A");
     ASSERT_EQ(program->wait_for_exit(20s), 0);
-    EXPECT_EQ(shown(), "61\r\n00\r\n");
+    EXPECT_EQ(shown(), "00\r\n");
     EXPECT_TRUE(same_settings(settings(), original_));
 }
 
