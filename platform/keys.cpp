@@ -63,14 +63,16 @@ std::optional<std::uint8_t> ScriptKeys::next_key() {
     return codes_[next_++];
 }
 
-std::optional<std::uint8_t> StreamKeys::next_key() {
+std::optional<std::uint8_t> read_key_byte(int fd) {
     for (;;) {
         unsigned char byte;
-        ssize_t n = ::read(fd_, &byte, 1);
+        ssize_t n = ::read(fd, &byte, 1);
         if (n == 1) return byte;
         if (n < 0 && errno == EINTR) continue;
         return std::nullopt;
     }
 }
+
+std::optional<std::uint8_t> StreamKeys::next_key() { return read_key_byte(fd_); }
 
 }  // namespace vga400

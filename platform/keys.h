@@ -36,6 +36,10 @@ private:
     std::size_t next_ = 0;
 };
 
+// One byte from a file descriptor, waiting for it; nothing at its end or on
+// an error.
+std::optional<std::uint8_t> read_key_byte(int fd);
+
 // One byte of a file descriptor (standard input) a key.
 class StreamKeys final : public KeySource {
 public:

@@ -70,21 +70,21 @@ Machine::Machine(const Settings& settings)
       frames_dir_(settings.frames_dir) {
     make_folder("make the snapshots folder", snapshots_dir_);
     make_folder("make the frames folder", frames_dir_);
-    if (settings.keys) {
+    display_ = open_display(settings.display);
+    if (settings.keys)
         keys_ = std::make_unique<ScriptKeys>(*settings.keys);
-        if (settings.display != DisplayChoice::none) display_ = open_display(settings.display);
-    } else {
-        display_ = settings.display == DisplayChoice::none ? nullptr : open_display(settings.display);
-        if (!display_ || !display_->keys()) keys_ = open_standard_input_keys();
-    }
-    KeySource& keys = keys_ ? *keys_ : *display_->keys();
-    pacer_ = Pacer(choose_real_pace(settings, keys));
+    else if (!display_ || !display_->keys())
+        keys_ = open_standard_input_keys();
+    pacer_ = Pacer(choose_real_pace(settings, key_source()));
     // Power on: the BIOS leaves the PC in text mode 3.
     bios_load_mode(vga_, 0x03, now_);
     vga_.restart_raster(now_);
 }
 
 Machine::~Machine() { recorder_.flush(); }
+
+// Keys from the script or the terminal where there is one, else the window's.
+KeySource& Machine::key_source() { return keys_ ? *keys_ : *display_->keys(); }
 
 bool Machine::in_vertical_retrace() const { return vga_.raster().in_vertical_retrace(now_); }
 
@@ -152,11 +152,13 @@ std::uint8_t Machine::in8(std::uint16_t port) {
         // after one that saw a change starts a new wait, which the bit as it
         // is may end at once, so it is taken as it comes.
         if (polling_ && !poll_saw_change_) tick(vga_.raster().next_retrace_bit_change(now_) - now_);
-        bool retrace = in_vertical_retrace();
+    }
+    std::uint8_t value = vga_.in(port, now_);
+    if (status) {
+        bool retrace = value & VgaAdapter::kStatusVerticalRetrace;
         poll_saw_change_ = polling_ && retrace != last_retrace_;
         last_retrace_ = retrace;
     }
-    std::uint8_t value = vga_.in(port, now_);
     tick(kPortAccessTime);
     polling_ = status;
     if (recording_) recorder_.record({Access::Kind::in8, port, value}, status);
@@ -214,9 +216,8 @@ int Machine::wait_key() {
         save_frame_if_new(shown, key_waits_);
         if (display_) display_->show(shown);
     }
-    KeySource& keys = keys_ ? *keys_ : *display_->keys();
     recorder_.flush();
-    std::optional<std::uint8_t> key = keys.next_key();
+    std::optional<std::uint8_t> key = key_source().next_key();
     if (!key) out_of_keys();
     pacer_.reanchor(now_);
     if (recording_) recorder_.record({Access::Kind::key, *key});

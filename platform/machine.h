@@ -90,6 +90,7 @@ private:
     void on_retrace(Picoseconds when);
     void save_frame_if_new(const Frame& frame, unsigned key_wait);  // key_wait 0: at a retrace
     [[noreturn]] void out_of_keys();
+    KeySource& key_source();
 
     VgaAdapter vga_;
     Recorder recorder_;
@@ -97,7 +98,7 @@ private:
     FarHeap heap_;
     Pacer pacer_;
     std::unique_ptr<Display> display_;
-    std::unique_ptr<KeySource> keys_;
+    std::unique_ptr<KeySource> keys_;  // script or terminal; none when the window gives the keys
     std::string snapshots_dir_;
     std::string frames_dir_;
 

@@ -10,6 +10,7 @@
 
 #include "platform/cleanups.h"
 #include "platform/code_page_437.h"
+#include "platform/scan_codes.h"
 
 namespace vga400 {
 namespace {
@@ -23,16 +24,16 @@ std::vector<std::uint8_t> extended(std::uint8_t scan) { return {0x00, scan}; }
 // Keys that a CSI or SS3 sequence ends with a letter for.
 std::optional<std::uint8_t> scan_code_of_final(char final) {
     switch (final) {
-        case 'A': return 0x48;  // Up
-        case 'B': return 0x50;  // Down
-        case 'C': return 0x4D;  // Right
-        case 'D': return 0x4B;  // Left
-        case 'H': return 0x47;  // Home
-        case 'F': return 0x4F;  // End
-        case 'P': return 0x3B;  // F1
-        case 'Q': return 0x3C;  // F2
-        case 'R': return 0x3D;  // F3
-        case 'S': return 0x3E;  // F4
+        case 'A': return scan_code::kUp;
+        case 'B': return scan_code::kDown;
+        case 'C': return scan_code::kRight;
+        case 'D': return scan_code::kLeft;
+        case 'H': return scan_code::kHome;
+        case 'F': return scan_code::kEnd;
+        case 'P': return scan_code::kF1;
+        case 'Q': return scan_code::kF2;
+        case 'R': return scan_code::kF3;
+        case 'S': return scan_code::kF4;
         default: return std::nullopt;
     }
 }
@@ -41,25 +42,25 @@ std::optional<std::uint8_t> scan_code_of_final(char final) {
 std::optional<std::uint8_t> scan_code_of_number(int n) {
     switch (n) {
         case 1:
-        case 7: return 0x47;  // Home
-        case 2: return 0x52;  // Insert
-        case 3: return 0x53;  // Delete
+        case 7: return scan_code::kHome;
+        case 2: return scan_code::kInsert;
+        case 3: return scan_code::kDelete;
         case 4:
-        case 8: return 0x4F;   // End
-        case 5: return 0x49;   // PgUp
-        case 6: return 0x51;   // PgDn
-        case 11: return 0x3B;  // F1 to F5
-        case 12: return 0x3C;
-        case 13: return 0x3D;
-        case 14: return 0x3E;
-        case 15: return 0x3F;
-        case 17: return 0x40;  // F6 to F10
-        case 18: return 0x41;
-        case 19: return 0x42;
-        case 20: return 0x43;
-        case 21: return 0x44;
-        case 23: return 0x85;  // F11, F12
-        case 24: return 0x86;
+        case 8: return scan_code::kEnd;
+        case 5: return scan_code::kPageUp;
+        case 6: return scan_code::kPageDown;
+        case 11: return scan_code::kF1;
+        case 12: return scan_code::kF2;
+        case 13: return scan_code::kF3;
+        case 14: return scan_code::kF4;
+        case 15: return scan_code::kF5;
+        case 17: return scan_code::kF6;
+        case 18: return scan_code::kF7;
+        case 19: return scan_code::kF8;
+        case 20: return scan_code::kF9;
+        case 21: return scan_code::kF10;
+        case 23: return scan_code::kF11;
+        case 24: return scan_code::kF12;
         default: return std::nullopt;
     }
 }
@@ -93,7 +94,7 @@ std::optional<std::vector<std::uint8_t>> pc_codes_for_escape_sequence(std::strin
     if (s[1] != '[') return std::nullopt;
     // The Linux console's F1 to F5: ESC [ [ A to E.
     if (s.size() == 4 && s[2] == '[' && s[3] >= 'A' && s[3] <= 'E')
-        return extended(static_cast<std::uint8_t>(0x3B + (s[3] - 'A')));
+        return extended(static_cast<std::uint8_t>(scan_code::kF1 + (s[3] - 'A')));
 
     std::string_view body = s.substr(2, s.size() - 3);
     char final = s.back();
@@ -109,7 +110,7 @@ std::optional<std::vector<std::uint8_t>> pc_codes_for_escape_sequence(std::strin
         return std::nullopt;
     }
     if (first > 1) return std::nullopt;
-    if (final == 'Z' && body.empty()) return extended(0x0F);  // Shift+Tab
+    if (final == 'Z' && body.empty()) return extended(scan_code::kShiftTab);
     if (auto scan = scan_code_of_final(final)) return extended(*scan);
     return std::nullopt;
 }
@@ -165,11 +166,7 @@ std::optional<std::uint8_t> TerminalKeys::read_byte(int timeout_ms) {
             if (ready < 0 && errno == EINTR) continue;
             if (ready <= 0) return std::nullopt;
         }
-        unsigned char byte;
-        ssize_t n = ::read(fd_, &byte, 1);
-        if (n == 1) return byte;
-        if (n < 0 && errno == EINTR) continue;
-        return std::nullopt;
+        return read_key_byte(fd_);
     }
 }
 

@@ -134,7 +134,7 @@ const std::array<std::uint8_t, 768>& default_palette_256() {
     return palette;
 }
 
-bool bios_load_mode(VgaAdapter& vga, std::uint8_t mode, Picoseconds now) {
+void bios_load_mode(VgaAdapter& vga, std::uint8_t mode, Picoseconds now) {
     static const std::array<std::uint8_t, 768> text_palette = make_text_palette();
     const ModeTable* table = nullptr;
     const std::array<std::uint8_t, 768>* palette = nullptr;
@@ -147,13 +147,12 @@ bool bios_load_mode(VgaAdapter& vga, std::uint8_t mode, Picoseconds now) {
             table = &kMode03;
             palette = &text_palette;
             break;
-        default: return false;
+        default: return;
     }
     if (!(mode & 0x80)) clear_memory(vga, mode & 0x7F);
     load_registers(vga, *table, now);
     vga.out(0x3C6, 0xFF);
     bios_set_dac_block(vga, 0, 256, palette->data());
-    return true;
 }
 
 void bios_set_dac_block(VgaAdapter& vga, std::uint8_t first, std::uint16_t count, const std::uint8_t* table) {

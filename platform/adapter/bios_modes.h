@@ -14,7 +14,7 @@ namespace vga400 {
 // memory it clears (unless bit 7 is set) and the mode's DAC contents: for
 // mode 13h the standard 256 colours. Modes other than 03h and 13h are not
 // supported and leave the adapter as it was.
-bool bios_load_mode(VgaAdapter& vga, std::uint8_t mode, Picoseconds now = 0);
+void bios_load_mode(VgaAdapter& vga, std::uint8_t mode, Picoseconds now = 0);
 
 // Function 10h, subfunction 12h: count DAC entries from first on, three
 // bytes each, the index wrapping from 255 to 0.

@@ -45,19 +45,28 @@ Picture256 picture256(const VgaAdapter& vga) {
     return p;
 }
 
-// One row: the four plane bytes of each address in turn, plane 0 first,
-// from the panning on.
-void scan_row(const VgaAdapter& vga, const Picture256& p, std::uint32_t row_count, std::uint8_t* out,
-              std::uint8_t* cells) {
-    unsigned count = (static_cast<unsigned>(p.width) + p.panning + 3) / 4;
-    const VgaAdapter::Planes& planes = vga.planes();
+// The plane bytes of `count` addresses from `row_count` on, plane 0 first.
+void unpack_row(const VgaAdapter::Planes& planes, const Picture256& p, std::uint32_t row_count, unsigned count,
+                std::uint8_t* to) {
     for (unsigned c = 0; c < count; ++c) {
         std::uint32_t cell = planes[((row_count + c) << p.address_shift) & 0xFFFF];
-        for (unsigned k = 0; k < 4; ++k) cells[4 * c + k] = static_cast<std::uint8_t>(cell >> (8 * k));
+        for (unsigned k = 0; k < 4; ++k) to[4 * c + k] = static_cast<std::uint8_t>(cell >> (8 * k));
     }
-    std::memcpy(out, cells + p.panning, static_cast<std::size_t>(p.width));
+}
+
+// One row, from the panning on. Unpanned rows unpack straight into the
+// frame (the width is a whole number of addresses); panned ones go through
+// `cells`, which holds the few pixels more.
+void scan_row(const VgaAdapter& vga, const Picture256& p, std::uint32_t row_count, std::uint8_t* out,
+              std::uint8_t* cells) {
+    const auto width = static_cast<unsigned>(p.width);
+    std::uint8_t* unpacked = p.panning == 0 ? out : cells;
+    unpack_row(vga.planes(), p, row_count, (width + p.panning + 3) / 4, unpacked);
+    const std::uint8_t* from = unpacked + p.panning;
     if (!p.identity)
-        for (int x = 0; x < p.width; ++x) out[x] = p.colours[out[x]];
+        for (unsigned x = 0; x < width; ++x) out[x] = p.colours[from[x]];
+    else if (from != out)
+        std::memcpy(out, from, width);
 }
 
 void scan_out_256(const VgaAdapter& vga, Frame& frame) {
@@ -65,7 +74,7 @@ void scan_out_256(const VgaAdapter& vga, Frame& frame) {
     frame.width = p.width;
     frame.height = p.height;
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(p.width) + 8);
+    std::vector<std::uint8_t> cells(p.panning == 0 ? 0 : static_cast<std::size_t>(p.width) + 8);
     std::uint32_t row_count = p.start;
     for (int y = 0; y < p.height; ++y, row_count += p.row_step)
         scan_row(vga, p, row_count, frame.pixels.data() + static_cast<std::size_t>(y) * p.width, cells.data());
@@ -82,10 +91,9 @@ void scan_out(const VgaAdapter& vga, Frame& frame) {
 }
 
 const Frame& ScanoutCache::frame(const VgaAdapter& vga) {
-    if (!scanned_ || generation_ != vga.generation()) {
+    if (generation_ != vga.generation()) {
         scan_out(vga, frame_);
         generation_ = vga.generation();
-        scanned_ = true;
     }
     return frame_;
 }

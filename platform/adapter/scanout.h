@@ -19,8 +19,7 @@ public:
 
 private:
     Frame frame_;
-    std::uint64_t generation_ = 0;
-    bool scanned_ = false;
+    std::uint64_t generation_ = ~std::uint64_t{0};  // none scanned yet; the adapter's count never gets there
 };
 
 }  // namespace vga400

@@ -148,8 +148,8 @@ std::uint8_t VgaAdapter::in(std::uint16_t port, Picoseconds now) {
     if (port == crtc_base + 5) return crtc_.read();
     if (port == input_status_port()) {
         attribute_.reset_flip_flop();
-        return static_cast<std::uint8_t>((raster_.in_vertical_retrace(now) ? 0x08 : 0) |
-                                         (raster_.in_blanking(now) ? 0x01 : 0));
+        return static_cast<std::uint8_t>((raster_.in_vertical_retrace(now) ? kStatusVerticalRetrace : 0) |
+                                         (raster_.in_blanking(now) ? kStatusDisplayDisabled : 0));
     }
     switch (port) {
         case 0x3C0: return attribute_.index();

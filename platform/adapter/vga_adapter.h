@@ -28,6 +28,9 @@ public:
     std::uint8_t in(std::uint16_t port, Picoseconds now);
     // 3DAh, or 3BAh when the miscellaneous output selects mono addressing.
     std::uint16_t input_status_port() const { return crtc_base() + 0xA; }
+    // Input status 1: vertical retrace (bit 3), display disabled (bit 0).
+    static constexpr std::uint8_t kStatusVerticalRetrace = 0x08;
+    static constexpr std::uint8_t kStatusDisplayDisabled = 0x01;
 
     // CPU accesses at a linear address (segment x 16 + offset). Addresses
     // outside the memory window touch nothing; a load there reads FFh.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/code_page_437.h"
+#include "platform/scan_codes.h"
 
 namespace vga400 {
 namespace {
@@ -10,28 +11,28 @@ namespace {
 // Scan codes of the keys that give an extended code.
 std::optional<std::uint8_t> extended_scan_code(SDL_Keycode key) {
     switch (key) {
-        case SDLK_F1: return 0x3B;
-        case SDLK_F2: return 0x3C;
-        case SDLK_F3: return 0x3D;
-        case SDLK_F4: return 0x3E;
-        case SDLK_F5: return 0x3F;
-        case SDLK_F6: return 0x40;
-        case SDLK_F7: return 0x41;
-        case SDLK_F8: return 0x42;
-        case SDLK_F9: return 0x43;
-        case SDLK_F10: return 0x44;
-        case SDLK_F11: return 0x85;
-        case SDLK_F12: return 0x86;
-        case SDLK_HOME: return 0x47;
-        case SDLK_UP: return 0x48;
-        case SDLK_PAGEUP: return 0x49;
-        case SDLK_LEFT: return 0x4B;
-        case SDLK_RIGHT: return 0x4D;
-        case SDLK_END: return 0x4F;
-        case SDLK_DOWN: return 0x50;
-        case SDLK_PAGEDOWN: return 0x51;
-        case SDLK_INSERT: return 0x52;
-        case SDLK_DELETE: return 0x53;
+        case SDLK_F1: return scan_code::kF1;
+        case SDLK_F2: return scan_code::kF2;
+        case SDLK_F3: return scan_code::kF3;
+        case SDLK_F4: return scan_code::kF4;
+        case SDLK_F5: return scan_code::kF5;
+        case SDLK_F6: return scan_code::kF6;
+        case SDLK_F7: return scan_code::kF7;
+        case SDLK_F8: return scan_code::kF8;
+        case SDLK_F9: return scan_code::kF9;
+        case SDLK_F10: return scan_code::kF10;
+        case SDLK_F11: return scan_code::kF11;
+        case SDLK_F12: return scan_code::kF12;
+        case SDLK_HOME: return scan_code::kHome;
+        case SDLK_UP: return scan_code::kUp;
+        case SDLK_PAGEUP: return scan_code::kPageUp;
+        case SDLK_LEFT: return scan_code::kLeft;
+        case SDLK_RIGHT: return scan_code::kRight;
+        case SDLK_END: return scan_code::kEnd;
+        case SDLK_DOWN: return scan_code::kDown;
+        case SDLK_PAGEDOWN: return scan_code::kPageDown;
+        case SDLK_INSERT: return scan_code::kInsert;
+        case SDLK_DELETE: return scan_code::kDelete;
         default: return std::nullopt;
     }
 }
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> pc_codes_for_key(SDL_Keycode key, SDL_Scancode scancod
     if (key == SDLK_ESCAPE) return {0x1B};
     if (key == SDLK_BACKSPACE) return {static_cast<std::uint8_t>(ctrl ? 0x7F : 0x08)};
     if (key == SDLK_TAB) {
-        if (shift) return {0x00, 0x0F};
+        if (shift) return {0x00, scan_code::kShiftTab};
         return {0x09};
     }
     // With Ctrl held the key types no text: the keyboard gives control codes.
