@@ -30,7 +30,7 @@ void view_page(std::int8_t mode) {
 
 void view_page_auto_change() { view_page(PAGE_MODE == 0 ? 1 : 0); }
 
-std::uint16_t memory_page_select() { return PAGE_MODE == 1 ? 0xA000 : 0xA7D0; }
+std::uint16_t memory_page_select() { return PAGE_MODE == 1 ? kVideoSegment : kPage1Segment; }
 
 void V_Sync() {
     while (port_in8(kInputStatus1) & kRetrace) {

@@ -2,11 +2,12 @@
 // address alone, sideways by start address and panning plus latch copies of
 // the two byte columns that each step brings into view.
 #include "graphics/graphics.h"
+#include "vga/vga_ports.h"
 
 namespace {
 
-constexpr std::uint16_t kPage0 = 0xA000;
-constexpr std::uint16_t kPage1 = 0xA7D0;
+constexpr std::uint16_t kPage0 = kVideoSegment;
+constexpr std::uint16_t kPage1 = kPage1Segment;
 constexpr std::uint16_t kPage1Start = 32000;  // page 1's display start address
 
 std::uint16_t sum16(std::uint16_t a, int b) { return static_cast<std::uint16_t>(a + b); }

@@ -49,9 +49,5 @@ void palete_set(const std::uint8_t* pal) { bios_set_dac_block(0, 256, pal); }
 void set_plane_enable() { enable_all_planes(); }
 
 void set_write_mode(std::uint16_t mode) {
-    port_out8(kGraphicsIndex, kGraphicsMode);
-    std::uint8_t value = port_in8(kGraphicsData);
-    value &= 0xFC;
-    value |= static_cast<std::uint8_t>(mode);
-    port_out8(kGraphicsData, value);
+    modify_register(kGraphicsIndex, kGraphicsMode, 0xFC, static_cast<std::uint8_t>(mode));
 }

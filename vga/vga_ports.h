@@ -29,4 +29,5 @@ inline constexpr std::uint8_t kUnderlineLocation = 0x14;  // CRTC
 inline constexpr std::uint8_t kModeControl = 0x17;        // CRTC
 }  // namespace vga_reg
 
-inline constexpr std::uint16_t kVideoSegment = 0xA000;
+inline constexpr std::uint16_t kVideoSegment = 0xA000;  // also page 0
+inline constexpr std::uint16_t kPage1Segment = 0xA7D0;
