@@ -2,17 +2,13 @@
 // scanout of one 320x400 frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/planar_machine.h"
 #include "platform/adapter/scanout.h"
-#include "platform/machine.h"
-#include "platform/pc.h"
-#include "vga/vga.h"
 
 namespace {
 
-void planar_machine() {
-    vga400::install_machine(vga400::headless_settings());
-    set320by400mode();
-}
+using vga400::bench::patterned_planar_machine;
+using vga400::bench::planar_machine;
 
 void BM_PlanarByteStore(benchmark::State& state) {
     planar_machine();
@@ -40,9 +36,7 @@ void BM_LatchMove(benchmark::State& state) {
 BENCHMARK(BM_LatchMove);
 
 void BM_ScanOutPlanarFrame(benchmark::State& state) {
-    planar_machine();
-    for (std::uint16_t offset = 0; offset < 32000; ++offset)
-        mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
+    patterned_planar_machine();
     vga400::Frame frame;
     for (auto _ : state) {
         vga400::scan_out(vga400::machine().vga(), frame);

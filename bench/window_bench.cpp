@@ -8,23 +8,15 @@
 #include <chrono>
 #include <thread>
 
+#include "bench/planar_machine.h"
 #include "platform/adapter/scanout.h"
 #include "platform/machine.h"
-#include "platform/pc.h"
 #include "platform/window/window_display.h"
-#include "vga/vga.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFramePeriod = std::chrono::microseconds(14268);  // 70.09 Hz
-
-void planar_machine() {
-    vga400::install_machine(vga400::headless_settings());
-    set320by400mode();
-    for (std::uint16_t offset = 0; offset < 32000; ++offset)
-        mem_store8(0xA000, offset, static_cast<std::uint8_t>(offset));
-}
 
 void retrace_to_window(benchmark::State& state, bool picture_changes) {
     std::string why_not;
@@ -33,7 +25,7 @@ void retrace_to_window(benchmark::State& state, bool picture_changes) {
         state.SkipWithError(("no window: " + why_not).c_str());
         return;
     }
-    planar_machine();
+    vga400::bench::patterned_planar_machine();
     vga400::Frame frame;
     vga400::scan_out(vga400::machine().vga(), frame);
     window->show(frame);  // the first frame also makes the texture
