@@ -11,6 +11,7 @@
 
 #include "tests/effects/dac_steps.h"
 #include "tests/effects/palettes.h"
+#include "tests/support/frame_files.h"
 #include "tests/support/pcx_picture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
@@ -31,16 +32,9 @@ struct ShownFrame {
 };
 
 std::vector<ShownFrame> read_frames(const std::string& dir) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     std::vector<ShownFrame> frames;
-    for (const fs::path& file : files) {
-        std::optional<Frame> frame = read_png(file.string());
-        if (!frame) continue;
-        std::string name = file.stem().string();  // frame-NNNNNN
-        frames.push_back({std::stoul(name.substr(name.find('-') + 1)), *frame});
-    }
+    for (const FrameFile& file : saved_frame_files(dir))
+        if (std::optional<Frame> frame = read_png(file.path)) frames.push_back({file.number, *frame});
     return frames;
 }
 

@@ -10,8 +10,10 @@
 #include <sstream>
 
 #include "platform/adapter/bios_modes.h"
+#include "tests/support/files.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/trace_file.h"
 
 namespace vga400 {
 namespace {
@@ -124,17 +126,12 @@ TEST(DriverPrograms, TheTraceRecordsTheWholeRun) {
     std::string dir = test::make_temp_dir("trace");
     test::ProgramRun run = test::run_program("ovak2", "k", VGA400_DATA_DIR, {{"VGA400_TRACE", dir + "/trace.txt"}});
     ASSERT_EQ(run.exit_status, 0) << run.err;
-    std::FILE* f = std::fopen((dir + "/trace.txt").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::vector<std::string> lines;
-    char line[256];
-    while (std::fgets(line, sizeof line, f)) lines.emplace_back(line);
-    std::fclose(f);
+    const std::vector<std::string> lines = test::read_trace_lines(dir + "/trace.txt");
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines.front(), "mode 13\n");
-    EXPECT_EQ(lines[lines.size() - 2], "key 6b\n");
-    EXPECT_EQ(lines.back(), "mode 3\n");
-    EXPECT_EQ(lines[lines.size() - 3], "st8 a000 5df4 aa\n");  // (210, 300) in colour 170
+    EXPECT_EQ(lines.front(), "mode 13");
+    EXPECT_EQ(lines[lines.size() - 2], "key 6b");
+    EXPECT_EQ(lines.back(), "mode 3");
+    EXPECT_EQ(lines[lines.size() - 3], "st8 a000 5df4 aa");  // (210, 300) in colour 170
 }
 
 // Frames depend on virtual time alone: real and fast pace give the same files.
@@ -146,12 +143,8 @@ TEST(DriverPrograms, RealAndFastPaceGiveTheSameFrames) {
             test::run_program("ovak4", "k", VGA400_DATA_DIR, {{"VGA400_PACE", pace}, {"VGA400_FRAMES", dir}});
         ASSERT_EQ(run.exit_status, 0) << run.err;
         std::string listing;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            frames[std::string(pace) + "/" + entry.path().filename().string()] = bytes.str();
-        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            frames[std::string(pace) + "/" + entry.path().filename().string()] = test::read_file_text(entry.path());
     }
     ASSERT_FALSE(frames.empty());
     std::size_t fast = 0;

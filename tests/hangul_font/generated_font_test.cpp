@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "source_and_font.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace font_check;
 class GeneratedFont : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        font_ = new std::vector<std::uint8_t>(file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
+        font_ = new std::vector<std::uint8_t>(vga400::test::read_file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
         source_ = new std::vector<Bitmap>(source_syllables(VGA400_UNIFONT_HEX));
     }
     static void TearDownTestSuite() {
@@ -151,9 +152,9 @@ TEST_F(GeneratedFont, SyllablesThatWentWrongBeforeLookRight) {
 }
 
 TEST(GeneratedFontLicense, CarriesTheNoticeTheCopyrightAndTheGplText) {
-    const auto license = file_bytes(VGA400_DATA_DIR "/hangul.fnt.LICENSE.txt");
-    const auto copyright = file_bytes(VGA400_UNIFONT_COPYRIGHT);
-    const auto gpl = file_bytes(VGA400_GPL2_TEXT);
+    const auto license = vga400::test::read_file_bytes(VGA400_DATA_DIR "/hangul.fnt.LICENSE.txt");
+    const auto copyright = vga400::test::read_file_bytes(VGA400_UNIFONT_COPYRIGHT);
+    const auto gpl = vga400::test::read_file_bytes(VGA400_GPL2_TEXT);
     const std::string text(license.begin(), license.end());
     for (const char* words : {"modified work", "GNU Unifont", "GPL-2+", "tools/hangul_font", "unifont package"})
         EXPECT_NE(text.find(words), std::string::npos) << words;

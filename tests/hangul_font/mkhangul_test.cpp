@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "source_and_font.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -23,24 +26,14 @@ struct ToolRun {
     std::string output;
 };
 
-// Runs the tool with the arguments (each quoted) and collects its standard output.
+// Runs the tool with the arguments and collects its standard output.
 ToolRun run_mkhangul(const std::vector<std::string>& arguments) {
-    std::string command = "'" MKHANGUL_PATH "'";
-    for (const auto& argument : arguments) command += " '" + argument + "'";
-    command += " 2>/dev/null";
+    std::vector<std::string> argv = {MKHANGUL_PATH};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     ToolRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::optional<int> status = vga400::test::run_to_end(argv, {}, vga400::test::kProgramTimeLimit, &run.output);
+    if (status && *status >= 0) run.status = *status;
     return run;
-}
-
-std::vector<char> file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class Mkhangul : public testing::Test {
@@ -55,10 +48,10 @@ TEST_F(Mkhangul, TwoRunsWriteTheSameBytesAsTheBuild) {
     const fs::path twice = dir / "twice.fnt";
     ASSERT_EQ(run_mkhangul({VGA400_UNIFONT_HEX, once.string()}).status, 0);
     ASSERT_EQ(run_mkhangul({VGA400_UNIFONT_HEX, twice.string()}).status, 0);
-    const auto bytes = file_bytes(once);
+    const auto bytes = vga400::test::read_file_bytes(once);
     EXPECT_EQ(bytes.size(), 11520u);
-    EXPECT_TRUE(bytes == file_bytes(twice));
-    EXPECT_TRUE(bytes == file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
+    EXPECT_TRUE(bytes == vga400::test::read_file_bytes(twice));
+    EXPECT_TRUE(bytes == vga400::test::read_file_bytes(VGA400_DATA_DIR "/hangul.fnt"));
 }
 
 // The first number after `label` in the output, or -1.
@@ -83,7 +76,7 @@ TEST_F(Mkhangul, PrintsTheFiguresBesideTheOldOnesAfterWritingAndOnMeasure) {
           "exactly matching", "within 4 pixels", "per-pixel font", "166", "1472 (13.18 %)", "3.06", "82.0 %"})
         EXPECT_NE(measured.output.find(words), std::string::npos) << words;
 
-    const auto bytes = font_check::file_bytes(font);
+    const auto bytes = vga400::test::read_file_bytes(font);
     ASSERT_EQ(bytes.size(), 11520u);
     const auto source = font_check::source_syllables(VGA400_UNIFONT_HEX);
     long misread = 0;
@@ -98,10 +91,10 @@ TEST_F(Mkhangul, DrawsASheetOfTheEverydaySyllablesOrOfAText) {
     const std::string font = VGA400_DATA_DIR "/hangul.fnt";
     ASSERT_EQ(run_mkhangul({"--sheet", VGA400_UNIFONT_HEX, font, everyday.string()}).status, 0);
     ASSERT_EQ(run_mkhangul({"--sheet", VGA400_UNIFONT_HEX, font, text.string(), "원 월 눈"}).status, 0);
-    const auto everyday_png = file_bytes(everyday);
+    const auto everyday_png = vga400::test::read_file_bytes(everyday);
     ASSERT_GT(everyday_png.size(), 24u);
     EXPECT_EQ(std::string(everyday_png.begin() + 1, everyday_png.begin() + 4), "PNG");
-    EXPECT_LT(file_bytes(text).size(), everyday_png.size());
+    EXPECT_LT(vga400::test::read_file_bytes(text).size(), everyday_png.size());
     EXPECT_NE(run_mkhangul({"--sheet", VGA400_UNIFONT_HEX, font, (dir / "bad.png").string(), "\xEA\xB0"}).status, 0);
     EXPECT_FALSE(fs::exists(dir / "bad.png"));
 }

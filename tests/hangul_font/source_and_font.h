@@ -25,11 +25,6 @@ constexpr std::size_t endtable_offset = 7936;
 
 using Bitmap = std::array<std::uint8_t, 32>;
 
-inline std::vector<std::uint8_t> file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Unicode syllable number n (from U+AC00) to its 32 bytes in the source
 // font; a syllable that the file lacks stays empty.
 inline std::vector<Bitmap> source_syllables(const std::string& path) {

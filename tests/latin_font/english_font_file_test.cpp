@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/run_program.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -20,11 +24,6 @@ using Rows = std::array<std::uint8_t, 16>;
 
 const std::string full_greek = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
 const std::string uni2 = "/usr/share/consolefonts/Uni2-VGA16.psf.gz";
-
-Bytes read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Bytes read_gzip(const std::string& path) {
     Bytes bytes;
@@ -67,7 +66,7 @@ std::vector<std::uint8_t> built_glyph(const Bytes& file, int code) {
 
 class EnglishFontFile : public ::testing::Test {
 protected:
-    const Bytes file = read_file(std::string(VGA400_DATA_DIR) + "/english.fnt");
+    const Bytes file = vga400::test::read_file_bytes(std::string(VGA400_DATA_DIR) + "/english.fnt");
 };
 
 TEST_F(EnglishFontFile, HoldsExactly256GlyphsOf16Bytes) { EXPECT_EQ(file.size(), 4096u); }
@@ -117,13 +116,11 @@ TEST_F(EnglishFontFile, PointersAt10hAnd11hFaceRightAndLeft) {
 TEST_F(EnglishFontFile, MakingItAgainGivesTheSameBytes) {
     const std::filesystem::path dir = std::filesystem::path(VGA400_BINARY_DIR) / "tests/latin_font/remade";
     std::filesystem::create_directories(dir);
-    for (const char* name : {"first.fnt", "second.fnt"}) {
-        const std::string command =
-            std::string("\"") + MKLATIN_PATH + "\" \"" + (dir / name).string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-    const Bytes first = read_file((dir / "first.fnt").string());
-    const Bytes second = read_file((dir / "second.fnt").string());
+    for (const char* name : {"first.fnt", "second.fnt"})
+        ASSERT_EQ(vga400::test::run_to_end({MKLATIN_PATH, (dir / name).string()}, {}, vga400::test::kProgramTimeLimit),
+                  0);
+    const Bytes first = vga400::test::read_file_bytes((dir / "first.fnt").string());
+    const Bytes second = vga400::test::read_file_bytes((dir / "second.fnt").string());
     std::filesystem::remove_all(dir);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, file);

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tiny_pcx_decoder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/run_program.h"
+#include "tests/support/tiny_pcx_decoder.h"
 
 namespace vga400::test {
 namespace {
@@ -51,7 +54,7 @@ struct Scene {
 };
 
 Scene load_scene(const std::string& name) {
-    Scene scene{decode_pcx(read_file(kDataDir + "/" + name)), {}};
+    Scene scene{decode_pcx(read_file_bytes(kDataDir + "/" + name)), {}};
     for (int i = 0; i < 256; ++i) {
         scene.palette[i] = {scene.pcx.palette[3 * i] >> 2, scene.pcx.palette[3 * i + 1] >> 2,
                             scene.pcx.palette[3 * i + 2] >> 2};
@@ -62,7 +65,7 @@ Scene load_scene(const std::string& name) {
 class VillageScene : public testing::TestWithParam<const char*> {};
 
 TEST_P(VillageScene, IsA320By200PictureAsTheLoaderTakesIt) {
-    const Bytes file = read_file(kDataDir + "/" + GetParam());
+    const Bytes file = read_file_bytes(kDataDir + "/" + GetParam());
     const DecodedPcx pcx = decode_pcx(file);
     EXPECT_EQ(pcx.manufacturer, 0x0A);
     EXPECT_EQ(pcx.bits_per_pixel, 8);
@@ -113,7 +116,7 @@ TEST(VillageScenes, DifferInPicturesAndPalettes) {
 }
 
 TEST(ScaleCel, IsLargerThanThePartOfThePageItIsShownOn) {
-    const Bytes file = read_file(kDataDir + "/scale.cel");
+    const Bytes file = read_file_bytes(kDataDir + "/scale.cel");
     ASSERT_GE(file.size(), 800u);
     const int width = file[2] | (file[3] << 8);
     const int height = file[4] | (file[5] << 8);
@@ -126,7 +129,7 @@ TEST(ScaleCel, IsLargerThanThePartOfThePageItIsShownOn) {
 }
 
 TEST(ScaleCel, PaletteIsASmoothScaleOfSixBitColours) {
-    const Bytes file = read_file(kDataDir + "/scale.cel");
+    const Bytes file = read_file_bytes(kDataDir + "/scale.cel");
     ASSERT_GE(file.size(), 800u);
     for (int i = 32; i < 800; ++i) {
         EXPECT_LE(file[i], 63) << "palette byte " << i - 32;
@@ -144,10 +147,9 @@ TEST(PictureTool, WritesTheSameBytesEveryRun) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("mkpictures_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const std::string command = std::string(MKPICTURES_PATH) + " " + folder.string();
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(run_to_end({MKPICTURES_PATH, folder.string()}, {}, kProgramTimeLimit), 0);
     for (const char* name : {"maul01.pcx", "maul02.pcx", "scale.cel"}) {
-        EXPECT_EQ(read_file((folder / name).string()), read_file(kDataDir + "/" + name)) << name;
+        EXPECT_EQ(read_file_bytes((folder / name).string()), read_file_bytes(kDataDir + "/" + name)) << name;
     }
     std::filesystem::remove_all(folder);
 }

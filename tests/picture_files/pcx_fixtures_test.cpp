@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tiny_pcx_decoder.h"
+#include "tests/support/files.h"
+#include "tests/support/tiny_pcx_decoder.h"
 
 namespace vga400::test {
 namespace {
@@ -38,7 +39,7 @@ std::vector<Fixture> all_fixtures() {
 class PcxFixture : public testing::TestWithParam<Fixture> {};
 
 TEST_P(PcxFixture, HasTheLayoutTheLoaderAssumes) {
-    const Bytes file = read_file(kFixtures + GetParam().pcx_name());
+    const Bytes file = read_file_bytes(kFixtures + GetParam().pcx_name());
     const DecodedPcx pcx = decode_pcx(file);
     EXPECT_EQ(pcx.bits_per_pixel, 8);
     EXPECT_EQ(pcx.planes, 1);
@@ -50,8 +51,8 @@ TEST_P(PcxFixture, HasTheLayoutTheLoaderAssumes) {
 }
 
 TEST_P(PcxFixture, DecodesToTheRecordedPixels) {
-    const Bytes file = read_file(kFixtures + GetParam().pcx_name());
-    const Bytes expected = read_file(kFixtures + GetParam().picture + ".rgb");
+    const Bytes file = read_file_bytes(kFixtures + GetParam().pcx_name());
+    const Bytes expected = read_file_bytes(kFixtures + GetParam().picture + ".rgb");
     const DecodedPcx pcx = decode_pcx(file);
     ASSERT_GE(expected.size(), 4u);
     const int width = expected[0] | (expected[1] << 8);

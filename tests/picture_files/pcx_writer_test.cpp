@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tiny_pcx_decoder.h"
+#include "tests/support/files.h"
+#include "tests/support/tiny_pcx_decoder.h"
 
 namespace vga400::pictures {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pictures/test_files.h"
+#include "tests/support/files.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
 
@@ -11,7 +12,7 @@ namespace vga400::test {
 namespace {
 
 TEST(Ovak9, ShowsTheCelAt100_100CutAtTheEdgesInItsPalette) {
-    Bytes cel = read_whole_file(std::string(VGA400_DATA_DIR) + "/scale.cel");
+    Bytes cel = read_file_bytes(std::string(VGA400_DATA_DIR) + "/scale.cel");
     ASSERT_GE(cel.size(), 800u);
     int width = cel[2] | cel[3] << 8;
     int height = cel[4] | cel[5] << 8;

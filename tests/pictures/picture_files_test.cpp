@@ -7,6 +7,7 @@
 #include "pcx_writer.h"
 #include "platform/runtime.h"
 #include "tests/pictures/test_files.h"
+#include "tests/support/files.h"
 #include "tests/support/machine_fixture.h"
 
 namespace vga400::test {
@@ -25,7 +26,7 @@ class OtherEncodersPcx : public MachineTest,
 
 TEST_P(OtherEncodersPcx, DecodesToTheRecordedColours) {
     auto [picture, encoder] = GetParam();
-    Bytes rgb = read_whole_file(kFixtures + picture + ".rgb");
+    Bytes rgb = read_file_bytes(kFixtures + picture + ".rgb");
     ASSERT_GE(rgb.size(), 4u);
     int width = rgb[0] | rgb[1] << 8;
     int height = rgb[2] | rgb[3] << 8;

@@ -42,12 +42,6 @@ std::string write_scratch_file(const std::string& name, const Bytes& bytes) {
     return path.string();
 }
 
-Bytes read_whole_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 Bytes pcx_header_bytes(std::int16_t x2, std::int16_t y2) {
     Bytes header(128, 0);
     header[0] = 0x0A;  // manufacturer

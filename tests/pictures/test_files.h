@@ -12,7 +12,6 @@ using Bytes = std::vector<std::uint8_t>;
 // Writes the bytes as a file of the given name in this process's scratch
 // folder and returns its path.
 std::string write_scratch_file(const std::string& name, const Bytes& bytes);
-Bytes read_whole_file(const std::string& path);
 
 // A 128-byte PCX header with the given last column and row; every other
 // field as an 8-bit one-plane run-length file has it.

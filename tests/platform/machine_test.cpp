@@ -10,6 +10,7 @@
 #include "platform/pc.h"
 #include "platform/png_file.h"
 #include "platform/runtime.h"
+#include "tests/support/files.h"
 #include "tests/support/machine_fixture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
@@ -218,10 +219,7 @@ TEST(TraceFile, FoldsRunsOfIdenticalStatusReads) {
         recorder.record({Access::Kind::in8, 0x3C5, 0x0F});
         recorder.record({Access::Kind::key, 0x1B});
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(),
+    EXPECT_EQ(test::read_file_text(path),
               "in8 3da 0 *3\nin8 3da 8\nin8 3ba 8 *2\nin8 3da ff\nin8 3da ff\nin8 3c5 f\nin8 3c5 f\nkey 1b\n");
 }
 

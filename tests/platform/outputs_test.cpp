@@ -8,32 +8,19 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/cleanups.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
 #include "tests/support/run_program.h"
-#include "tests/window/child_process.h"
+#include "tests/support/trace_file.h"
 
 namespace vga400 {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 void make_file(const std::string& path) { std::ofstream(path) << "not a folder\n"; }
 
@@ -123,7 +110,7 @@ TEST_P(TraceCutBySignal, EndsAtTheEndOfALineWithEveryAccessBeforeTheSignal) {
     ASSERT_EQ(test::run_to_end({test::probe_path(), "keys", "0", "0"},
                                {{"VGA400_PACE", "fast"}, {"VGA400_KEYS", ""}, {"VGA400_TRACE", whole}}, 60s),
               0);
-    std::vector<std::string> expected = lines_of(slurp(whole));
+    std::vector<std::string> expected = test::read_trace_lines(whole);
     ASSERT_GE(expected.size(), 64000u);
     ASSERT_EQ(expected[expected.size() - 2], "delay 0");
     expected.resize(expected.size() - 2);  // the delay and the mode set after it
@@ -136,10 +123,10 @@ TEST_P(TraceCutBySignal, EndsAtTheEndOfALineWithEveryAccessBeforeTheSignal) {
     ::kill(program.pid(), GetParam());
     EXPECT_EQ(program.wait_for_exit(20s), -GetParam());
 
-    std::string text = slurp(cut);
+    std::string text = test::read_file_text(cut);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n') << "the last line is cut";
-    std::vector<std::string> lines = lines_of(text);
+    std::vector<std::string> lines = test::read_trace_lines(cut);
     EXPECT_EQ(lines.size(), expected.size());
     EXPECT_TRUE(lines == expected) << "the trace differs from the accesses made before the signal";
 }

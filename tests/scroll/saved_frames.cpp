@@ -2,28 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
+#include "tests/support/frame_files.h"
 #include "tests/support/png_read.h"
 
 namespace vga400::test {
 
 std::vector<SavedFrame> saved_frames(const std::string& dir, std::uint64_t after) {
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().rfind("frame-", 0) == 0) paths.push_back(entry.path());
-    std::sort(paths.begin(), paths.end());  // the numbers have a fixed width
     std::vector<SavedFrame> frames;
-    for (const auto& path : paths) {
-        std::uint64_t number = std::stoull(path.stem().string().substr(6));
-        if (number <= after) continue;
-        std::optional<Frame> frame = read_png(path.string());
+    for (const FrameFile& file : saved_frame_files(dir)) {
+        if (file.number <= after) continue;
+        std::optional<Frame> frame = read_png(file.path);
         if (!frame) {
-            ADD_FAILURE() << "cannot read the frame " << path;
+            ADD_FAILURE() << "cannot read the frame " << std::filesystem::path(file.path);
             continue;
         }
-        frames.push_back({number, screen_of(*frame)});
+        frames.push_back({file.number, screen_of(*frame)});
     }
     return frames;
 }

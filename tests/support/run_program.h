@@ -19,12 +19,13 @@ struct ProgramRun {
 // Longer than any program run of the tests takes on a busy machine.
 inline constexpr std::chrono::seconds kProgramTimeLimit{120};
 
-// Runs an example program headless from `working_dir` with the given keys
+// Runs a built program (with `arguments`) headless from `working_dir` with the given keys
 // (a VGA400_KEYS script) and extra environment, collecting the screen at
-// each key wait. None of the VGA400_ variables of the test's environment
-// reach it. A run that takes longer than kProgramTimeLimit is killed.
+// each key wait. None of the VGA400_ or display variables of the test's
+// environment reach it. A run that takes longer than kProgramTimeLimit is killed.
 ProgramRun run_program(const std::string& program, const std::string& keys, const std::string& working_dir,
-                       const std::map<std::string, std::string>& extra_env = {});
+                       const std::map<std::string, std::string>& extra_env = {},
+                       const std::vector<std::string>& arguments = {});
 
 // In a child about to start a program: unsets every VGA400_ variable it
 // inherited, and the other variables named, so that only the settings the

@@ -12,19 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/trace_file.h"
 
 namespace vga400 {
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const fs::path kDataDir = VGA400_DATA_DIR;
 
@@ -113,8 +110,8 @@ Pixels character_glyph(const Character& c, const Bytes& hangul, const Bytes& lat
 }
 
 TEST(Ovak8, ShowsTheLineInFourStylesAtItsKeyWait) {
-    const Bytes hangul = read_file(kDataDir / "hangul.fnt");
-    const Bytes latin = read_file(kDataDir / "english.fnt");
+    const Bytes hangul = test::read_file_bytes(kDataDir / "hangul.fnt");
+    const Bytes latin = test::read_file_bytes(kDataDir / "english.fnt");
     ASSERT_EQ(hangul.size(), 11520u);
     ASSERT_EQ(latin.size(), 4096u);
 
@@ -207,9 +204,8 @@ TEST(Ovak8, WithoutHangulFontEndsWithTheMessageBeforeOpeningTheLatinFont) {
     EXPECT_TRUE(run.snapshots.empty()) << "no key wait is reached";
     for (const std::string& name : watch.opened()) EXPECT_NE(name, "english.fnt");
 
-    std::ifstream lines(trace);
     std::vector<std::string> modes;
-    for (std::string line; std::getline(lines, line);)
+    for (const std::string& line : test::read_trace_lines(trace))
         if (line.rfind("mode ", 0) == 0) modes.push_back(line);
     EXPECT_EQ(modes, std::vector<std::string>{"mode 13"}) << "the graphics mode is not left";
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/settings.h"
+#include "tests/support/child_process.h"
 #include "tests/support/run_program.h"
-#include "tests/window/child_process.h"
 
 namespace vga400::test {
 namespace {

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "platform/terminal_keys.h"
+#include "tests/support/child_process.h"
 #include "tests/support/run_program.h"
-#include "tests/window/child_process.h"
 
 namespace vga400 {
 namespace {
@@ -186,7 +186,7 @@ bool wait_for_state(pid_t pid, char state) {
 // As after Ctrl-Z in a shell and then fg: the program runs as a foreground
 // job of a session, as a shell starts it.
 TEST_F(TerminalTest, StoppedTheTerminalIsTheUsersContinuedItsKeysAreRawAgain) {
-    std::string job_runner = std::string(VGA400_BINARY_DIR) + "/tests/window/foreground_job";
+    std::string job_runner = test::program_path("test-probes/foreground_job");
     auto program = start({job_runner, test::probe_path(), "keys", "0", "2"}, test::make_temp_dir("tty"));
     ASSERT_TRUE(wait_for_raw());
     pid_t job = ::tcgetpgrp(master_);  // the program's group holds the terminal

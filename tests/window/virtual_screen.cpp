@@ -9,24 +9,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
 #include "tests/support/run_program.h"
-#include "tests/window/child_process.h"
 
 namespace vga400::test {
 namespace {
 
 constexpr auto kToolTimeout = std::chrono::seconds(20);
 
-bool on_path(const std::string& tool) {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-        if (::access((std::string(dir) + "/" + tool).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
+// Where the tool is installed; its bare name when it is not.
 std::string tool_path(const std::string& tool) {
     for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
         std::string path = std::string(dir) + "/" + tool;
@@ -37,7 +31,7 @@ std::string tool_path(const std::string& tool) {
 
 }  // namespace
 
-bool xvfb_installed() { return on_path("Xvfb"); }
+bool xvfb_installed() { return tool_path("Xvfb") != "Xvfb"; }
 
 VirtualScreen::VirtualScreen(int width, int height) : width_(width), height_(height) {
     // Xvfb picks a free display number itself and writes it to the pipe.
@@ -93,8 +87,7 @@ std::optional<unsigned long> VirtualScreen::wait_for_window(const std::string& n
 std::optional<std::vector<std::uint8_t>> VirtualScreen::screenshot() const {
     std::string path = make_temp_dir("screenshot") + "/screen.rgb";
     if (run_tool({"import", "-window", "root", "-depth", "8", "rgb:" + path}) != 0) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> rgb{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> rgb = read_file_bytes(path);
     if (rgb.size() != static_cast<std::size_t>(width_) * height_ * 3) return std::nullopt;
     return rgb;
 }

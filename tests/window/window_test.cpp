@@ -10,9 +10,9 @@
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/frame.h"
+#include "tests/support/child_process.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
-#include "tests/window/child_process.h"
 #include "tests/window/virtual_screen.h"
 
 namespace vga400::test {
@@ -30,12 +30,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// A 6-bit DAC value at full 8-bit scale, as a monitor shows it.
-std::uint8_t eight_bit(std::uint8_t v) { return static_cast<std::uint8_t>(v << 2 | v >> 4); }
-
 Rgb colour_of(const Frame& frame, int x, int y) {
     const std::uint8_t* entry = &frame.palette[frame.at(x, y) * 3];
-    return {eight_bit(entry[0]), eight_bit(entry[1]), eight_bit(entry[2])};
+    return {widen6(entry[0]), widen6(entry[1]), widen6(entry[2])};
 }
 
 // The source pixels that may show at a screen position: the one under the
@@ -93,14 +90,12 @@ int lit_pixels(const std::vector<std::uint8_t>& screen, Area area) {
     return lit;
 }
 
-// The screen at the program's first key wait, as the headless run saves it.
-Frame headless_snapshot(const std::vector<std::string>& argv, const std::string& working_dir) {
-    std::string snapshots = make_temp_dir("snapshots");
-    ChildProcess run(
-        argv, working_dir,
-        {{"VGA400_DISPLAY", "none"}, {"VGA400_PACE", "fast"}, {"VGA400_KEYS", "x"}, {"VGA400_SNAPSHOTS", snapshots}});
-    EXPECT_EQ(run.wait_for_exit(60s), 0) << run.err();
-    auto frame = read_png(snapshots + "/keywait-01.png");
+// The screen at the first key wait of a built program (its path under bin/
+// and its arguments), as the headless run saves it.
+Frame headless_snapshot(const std::vector<std::string>& argv) {
+    ProgramRun run = run_program(argv[0], "x", VGA400_DATA_DIR, {}, {argv.begin() + 1, argv.end()});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    auto frame = run.snapshots.empty() ? std::nullopt : read_png(run.snapshots.front());
     EXPECT_TRUE(frame.has_value());
     return frame.value_or(Frame{});
 }
@@ -142,7 +137,7 @@ protected:
 
 struct ShownScreen {
     const char* name;
-    std::vector<std::string> argv;  // relative to the binary folder
+    std::vector<std::string> argv;  // the program's path under bin/ and its arguments
     const char* window_name;
     int width, height;  // of the frame
 };
@@ -152,8 +147,8 @@ class WindowShowsTheSnapshot : public WindowTest, public ::testing::WithParamInt
 
 TEST_P(WindowShowsTheSnapshot, PixelForPixelAtFourByThreeAndAKeyEndsTheWait) {
     std::vector<std::string> argv = GetParam().argv;
-    argv[0] = std::string(VGA400_BINARY_DIR) + "/" + argv[0];
-    Frame expected = headless_snapshot(argv, VGA400_DATA_DIR);
+    Frame expected = headless_snapshot(argv);
+    argv[0] = program_path(argv[0]);
     ASSERT_EQ(expected.width, GetParam().width);
     ASSERT_EQ(expected.height, GetParam().height);
 
@@ -173,9 +168,9 @@ TEST_P(WindowShowsTheSnapshot, PixelForPixelAtFourByThreeAndAKeyEndsTheWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShowsTheSnapshot,
-                         ::testing::Values(ShownScreen{"PlanarLines", {"bin/ovak3"}, "ovak3", 320, 400},
+                         ::testing::Values(ShownScreen{"PlanarLines", {"ovak3"}, "ovak3", 320, 400},
                                            ShownScreen{"AllColoursMode13",
-                                                       {"tests/window/front_end_probe", "keys", "0", "1"},
+                                                       {"test-probes/front_end_probe", "keys", "0", "1"},
                                                        "front_end_probe",
                                                        320,
                                                        200}),
@@ -204,9 +199,8 @@ TEST_F(WindowTest, FramesShowAsTheyAreScannedOutNotOnlyAtKeyWaits) {
 }
 
 TEST_F(WindowTest, AResizedWindowLetterboxesTheFourByThreePicture) {
-    std::vector<std::string> argv = {std::string(VGA400_BINARY_DIR) + "/bin/ovak3"};
-    Frame expected = headless_snapshot(argv, VGA400_DATA_DIR);
-    auto program = start_in_window(argv);
+    Frame expected = headless_snapshot({"ovak3"});
+    auto program = start_in_window({program_path("ovak3")});
     auto window = screen_->wait_for_window("ovak3");
     ASSERT_TRUE(window) << program->err();
 

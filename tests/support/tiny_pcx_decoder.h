@@ -1,11 +1,11 @@
 #pragma once
 
-// A minimal PCX decoder written for the tests alone, so that the writer and
-// the fixtures are checked against an independent reading of the format.
+// A minimal PCX decoder written for the tests alone, so that the writer, the
+// fixtures and the programs' screens are checked against an independent
+// reading of the format.
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace vga400::test {
@@ -29,7 +29,5 @@ struct DecodedPcx {
 // Throws std::runtime_error on a file too short for its header and palette
 // or whose codes run out before the last row.
 DecodedPcx decode_pcx(const std::vector<std::uint8_t>& file);
-
-std::vector<std::uint8_t> read_file(const std::string& path);
 
 }  // namespace vga400::test

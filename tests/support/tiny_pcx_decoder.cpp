@@ -1,7 +1,5 @@
-#include "tiny_pcx_decoder.h"
+#include "tests/support/tiny_pcx_decoder.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace vga400::test {
@@ -56,14 +54,6 @@ DecodedPcx decode_pcx(const std::vector<std::uint8_t>& file) {
     pcx.marker = file[file.size() - 769];
     std::copy(file.end() - 768, file.end(), pcx.palette.begin());
     return pcx;
-}
-
-std::vector<std::uint8_t> read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace vga400::test

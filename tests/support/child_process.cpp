@@ -1,4 +1,4 @@
-#include "tests/window/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -6,33 +6,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "tests/support/files.h"
 #include "tests/support/run_program.h"
 
 namespace vga400::test {
-namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
-std::string probe_path() { return std::string(VGA400_BINARY_DIR) + "/tests/window/front_end_probe"; }
+std::string probe_path() { return program_path("test-probes/front_end_probe"); }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& working_dir,
                            const std::map<std::string, std::string>& env, int terminal) {
     std::string scratch = make_temp_dir("child");
     out_path_ = scratch + "/stdout";
     err_path_ = scratch + "/stderr";
+    // There from the start, so that they read as empty whatever the child does.
+    std::ofstream(out_path_).flush();
+    std::ofstream(err_path_).flush();
     pid_ = ::fork();
     if (pid_ != 0) return;
 
@@ -56,7 +47,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
     ::_exit(127);
 }
 
-ChildProcess::~ChildProcess() {
+ChildProcess::~ChildProcess() { stop(); }
+
+void ChildProcess::stop() {
     if (running()) {
         ::kill(pid_, SIGKILL);
         wait_for_exit(std::chrono::seconds(5));
@@ -79,8 +72,8 @@ std::optional<int> ChildProcess::wait_for_exit(std::chrono::milliseconds timeout
     }
 }
 
-std::string ChildProcess::out() const { return slurp(out_path_); }
-std::string ChildProcess::err() const { return slurp(err_path_); }
+std::string ChildProcess::out() const { return read_file_text(out_path_); }
+std::string ChildProcess::err() const { return read_file_text(err_path_); }
 
 std::optional<int> run_to_end(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
                               std::chrono::milliseconds timeout, std::string* out) {

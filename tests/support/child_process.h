@@ -27,6 +27,8 @@ public:
     // still runs after `timeout`.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
     bool running();
+    // Kills the program if it still runs and waits for its end.
+    void stop();
     std::string out() const;
     std::string err() const;
 
@@ -41,6 +43,6 @@ private:
 std::optional<int> run_to_end(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
                               std::chrono::milliseconds timeout, std::string* out = nullptr);
 
-std::string probe_path();  // the front-end probe program of these tests
+std::string probe_path();  // the front-end probe program of the tests
 
 }  // namespace vga400::test
