@@ -14,9 +14,6 @@ namespace {
 
 using K = Access::Kind;
 
-Access out8(std::uint32_t port, std::uint32_t value) { return {K::out8, port, value}; }
-Access in8(std::uint32_t port, std::uint32_t value) { return {K::in8, port, value}; }
-
 struct WrapperCall {
     const char* name;
     std::function<void()> call;

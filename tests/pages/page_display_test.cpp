@@ -16,8 +16,6 @@ using K = Access::Kind;
 const std::int8_t kPageModeAtStart = PAGE_MODE;
 const std::uint16_t kHiddenPageAtStart = memory_page_select();
 
-Access out8(std::uint32_t port, std::uint32_t value) { return {K::out8, port, value}; }
-
 class PageDisplayTest : public PageTest {
 protected:
     std::uint16_t start_address() { return static_cast<std::uint16_t>(vga().crtc().start_address()); }

@@ -9,14 +9,12 @@
 
 #include "graphics/graphics.h"
 #include "platform/pc.h"
+#include "tests/support/accesses.h"
 #include "tests/support/adapter_memory.h"
 #include "tests/support/machine_fixture.h"
 #include "vga/vga.h"
 
 namespace vga400::test {
-
-inline constexpr std::uint16_t kPage0 = 0xA000;
-inline constexpr std::uint16_t kPage1 = 0xA7D0;
 
 // The four planes: cell a holds byte a of plane k in its byte k.
 using Planes = std::vector<std::uint32_t>;

@@ -14,9 +14,6 @@ using K = Access::Kind;
 
 constexpr Picoseconds kMicrosecond = kPicosPerMicrosecond;
 
-Access out8(std::uint32_t port, std::uint32_t value) { return {K::out8, port, value}; }
-
-bool is_status_read(const Access& a) { return a.kind == K::in8 && a.a == 0x3DA; }
 bool shows_retrace(const Access& a) { return a.b & 0x08; }
 
 class RetraceTest : public PageTest {

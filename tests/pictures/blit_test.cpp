@@ -11,8 +11,6 @@
 namespace vga400::test {
 namespace {
 
-constexpr std::uint16_t kPage0 = 0xA000;
-constexpr std::uint16_t kPage1 = 0xA7D0;
 constexpr std::uint8_t kBackground = 0xEE;
 
 using BlitFunction = void (*)(std::int16_t, std::int16_t, const std::int8_t*, std::int16_t, std::int16_t,

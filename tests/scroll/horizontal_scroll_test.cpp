@@ -9,26 +9,24 @@
 #include "tests/scroll/coded_memory.h"
 #include "tests/scroll/recorded_starts.h"
 #include "tests/scroll/saved_frames.h"
+#include "tests/support/machine_fixture.h"
 #include "tests/support/run_program.h"
 
 namespace vga400::test {
 namespace {
 
-class HorizontalScroll : public ::testing::Test {
+class HorizontalScroll : public MachineTest {
 protected:
-    void SetUp() override {
+    void adjust(Settings& settings) override {
         frames_dir_ = make_temp_dir("scroll-frames");
-        Settings settings;
-        settings.display = DisplayChoice::none;
-        settings.pace = Pace::fast;
-        settings.keys.emplace();
-        settings.keep_accesses = true;
         settings.frames_dir = frames_dir_;
-        pc_ = &install_machine(settings);
+    }
 
+    void SetUp() override {
+        MachineTest::SetUp();
         set320by400mode();
         memory_ = coded_window();
-        load_window(pc_->vga(), memory_);
+        load_window(vga(), memory_);
         p_ = page_in(memory_, 0);
         q_ = page_in(memory_, 1);
         // State that the scrolls must not keep: panning 2 pixels, write mode 3.
@@ -37,13 +35,12 @@ protected:
         port_out8(0x3C0, 0x33);
         port_out8(0x3C0, 0x04);
         set_write_mode(3);
-        pc_->recorder().clear();
-        frames_before_ = pc_->frames_scanned();
+        forget_accesses();
+        frames_before_ = pc().frames_scanned();
     }
     void TearDown() override { PAGE_MODE = 0; }
 
-    VgaAdapter& vga() { return pc_->vga(); }
-    Screen screen() { return screen_of(pc_->screen()); }
+    Screen screen() { return screen_of(pc().screen()); }
     std::vector<SavedFrame> frames_of_the_scroll() { return saved_frames(frames_dir_, frames_before_); }
 
     // The registers every horizontal scroll leaves.
@@ -71,7 +68,6 @@ protected:
     }
 
     std::string frames_dir_;
-    Machine* pc_ = nullptr;
     Window memory_;
     Page p_, q_;
     std::uint64_t frames_before_ = 0;
@@ -157,17 +153,17 @@ class HorizontalScrollPacing : public HorizontalScroll, public ::testing::WithPa
 TEST_P(HorizontalScrollPacing, EachStepTakesTwoRetracesAndCopiesTwoColumns) {
     const HorizontalPacing& p = GetParam();
     p.scroll();
-    std::uint64_t frames = pc_->frames_scanned() - frames_before_;
+    std::uint64_t frames = pc().frames_scanned() - frames_before_;
     EXPECT_NEAR(static_cast<double>(frames), 80.0, 1.0);
 
-    std::vector<StartWrite> writes = start_writes(pc_->recorder().accesses());
+    std::vector<StartWrite> writes = start_writes(pc().recorder().accesses());
     ASSERT_EQ(writes.size(), 40u);
     for (int k = 0; k < 40; ++k) {
         EXPECT_EQ(writes[k].address, p.first_start + k * p.step) << "step " << k + 1;
         EXPECT_TRUE(writes[k].high_byte_first && writes[k].during_retrace) << "step " << k + 1;
     }
 
-    const auto& accesses = pc_->recorder().accesses();
+    const auto& accesses = pc().recorder().accesses();
     std::vector<std::uint8_t> status;            // the retrace bit of each status read so far
     std::vector<int> moves_after_panning = {0};  // the column moves after each panning write
     int panning_writes = 0;

@@ -1,11 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/machine.h"
 
 namespace vga400::test {
+
+// The segments of the two planar pages.
+inline constexpr std::uint16_t kPage0 = 0xA000;
+inline constexpr std::uint16_t kPage1 = 0xA7D0;
 
 // A fresh PC for each test: headless, fast, recording every access.
 class MachineTest : public ::testing::Test {
@@ -13,8 +18,12 @@ protected:
     void SetUp() override {
         Settings settings = headless_settings(Pace::fast);
         settings.keep_accesses = true;
+        adjust(settings);
         pc_ = &install_machine(settings);
     }
+
+    // Changes the settings of the PC before it is made.
+    virtual void adjust(Settings&) {}
 
     Machine& pc() { return *pc_; }
     VgaAdapter& vga() { return pc_->vga(); }

@@ -8,14 +8,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/accesses.h"
 #include "tests/support/machine_fixture.h"
 #include "vga/vga.h"
 
 namespace vga400 {
 namespace {
 
-constexpr std::uint16_t kPage0 = 0xA000;
-constexpr std::uint16_t kPage1 = 0xA7D0;
+using test::kPage0;
+using test::kPage1;
+using test::out8;
+using test::st8;
 
 // The two blits as one shape, so that a table runs over both.
 struct Blit {
@@ -190,22 +193,17 @@ TEST_F(GlyphBlitTest, FilledGlyphCoversItsCellInEveryPhase) {
     }
 }
 
-Access port(std::uint16_t number, std::uint8_t value) { return {Access::Kind::out8, number, value}; }
-Access store(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-    return {Access::Kind::st8, segment, offset, value};
-}
-
 TEST_F(GlyphBlitTest, WorkedPut8Example) {
     std::array<std::int8_t, 16> glyph{};
     glyph[0] = static_cast<std::int8_t>(0x81);
     put8_16(5, 10, glyph.data(), 0x3C, kPage0);
 
-    std::vector<Access> expected{port(0x3C4, 0x02)};
+    std::vector<Access> expected{out8(0x3C4, 0x02)};
     for (int row = 0; row < 16; ++row) {
         for (int step = 0; step < 8; ++step) {
-            expected.push_back(port(0x3C5, kPhases[1].patterns[step]));
-            if (row == 0 && step == 0) expected.push_back(store(kPage0, 801, 0x3C));
-            if (row == 0 && step == 7) expected.push_back(store(kPage0, 803, 0x3C));
+            expected.push_back(out8(0x3C5, kPhases[1].patterns[step]));
+            if (row == 0 && step == 0) expected.push_back(st8(kPage0, 801, 0x3C));
+            if (row == 0 && step == 7) expected.push_back(st8(kPage0, 803, 0x3C));
         }
     }
     EXPECT_EQ(accesses(), expected);
@@ -220,12 +218,12 @@ TEST_F(GlyphBlitTest, WorkedPut16ExampleOnPage1) {
     glyph[1] = 0x01;
     put16_16(5, 10, glyph.data(), 0x3C, kPage1);
 
-    std::vector<Access> expected{port(0x3C4, 0x02)};
+    std::vector<Access> expected{out8(0x3C4, 0x02)};
     for (int row = 0; row < 16; ++row) {
         for (int step = 0; step < 8; ++step) {
-            expected.push_back(port(0x3C5, kPhases[1].patterns[step]));
-            if (row == 0 && step == 0) expected.push_back(store(kPage1, 801, 0x3C));
-            if (row == 0 && step == 7) expected.push_back(store(kPage1, 805, 0x3C));
+            expected.push_back(out8(0x3C5, kPhases[1].patterns[step]));
+            if (row == 0 && step == 0) expected.push_back(st8(kPage1, 801, 0x3C));
+            if (row == 0 && step == 7) expected.push_back(st8(kPage1, 805, 0x3C));
         }
     }
     EXPECT_EQ(accesses(), expected);
@@ -244,9 +242,9 @@ TEST_F(GlyphBlitTest, BothHalvesOfAStepAreStoredLeftFirstUnderOneMask) {
     // writes its mask, then both stores.
     const std::size_t at = 1 + 8 + 2;
     ASSERT_GT(all.size(), at + 2);
-    EXPECT_EQ(all[at], port(0x3C5, 0x44));
-    EXPECT_EQ(all[at + 1], store(kPage0, 80 + 2, 1));
-    EXPECT_EQ(all[at + 2], store(kPage0, 80 + 4, 1));
+    EXPECT_EQ(all[at], out8(0x3C5, 0x44));
+    EXPECT_EQ(all[at + 1], st8(kPage0, 80 + 2, 1));
+    EXPECT_EQ(all[at + 2], st8(kPage0, 80 + 4, 1));
 }
 
 TEST_F(GlyphBlitTest, ClearBitsKeepThePageAndOnlyTheColoursLowByteCounts) {

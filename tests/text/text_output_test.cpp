@@ -18,7 +18,7 @@ namespace {
 using Glyph32 = std::array<std::uint8_t, 32>;
 using Glyph16 = std::array<std::uint8_t, 16>;
 
-constexpr std::uint16_t kPage0 = 0xA000;
+using test::kPage0;
 constexpr std::int8_t kMarker = 0x3D;
 
 void fill_pseudo_random(std::int8_t* bytes, std::size_t count, std::uint32_t seed) {

@@ -6,6 +6,7 @@
 
 #include "platform/adapter/bios_modes.h"
 #include "platform/pc.h"
+#include "tests/support/accesses.h"
 #include "tests/support/adapter_memory.h"
 #include "tests/support/machine_fixture.h"
 #include "vga/vga.h"
@@ -14,6 +15,8 @@ namespace vga400 {
 namespace {
 
 using K = Access::Kind;
+using test::in8;
+using test::out8;
 
 class ModeTest : public test::MachineTest {
 protected:
@@ -30,9 +33,6 @@ protected:
         test::write_cells(vga(), 0, VgaAdapter::kPlaneSize, [](std::uint32_t a) { return 0x5A5A5A5Au ^ a; });
     }
 };
-
-Access out8(std::uint32_t port, std::uint32_t value) { return {K::out8, port, value}; }
-Access in8(std::uint32_t port, std::uint32_t value) { return {K::in8, port, value}; }
 
 TEST_F(ModeTest, Set320By400ModeMakesTheExactStepsInOrder) {
     set320by400mode();
