@@ -1,14 +1,17 @@
 #include "tests/effects/dac_steps.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/accesses.h"
 
 namespace vga400::test {
 namespace {
 
 using K = Access::Kind;
 
-bool is_status_read(const Access& a) { return a.kind == K::in8 && a.a == 0x3DA; }
 bool is_dac_write(const Access& a) { return a.kind == K::out8 && (a.a == 0x3C8 || a.a == 0x3C9); }
 
 }  // namespace
@@ -46,6 +49,23 @@ std::vector<DacStep> split_into_steps(const std::vector<Access>& accesses) {
     }
     if (!empty) steps.push_back(step);
     return steps;
+}
+
+void expect_steps(const std::vector<DacStep>& steps, const std::vector<Palette>& palettes, unsigned pause,
+                  bool index_every_step) {
+    ASSERT_EQ(steps.size(), palettes.size()) << "steps";
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k + 1));
+        const DacStep& step = steps[k];
+        EXPECT_EQ(step.retrace_starts, 1);
+        EXPECT_TRUE(step.writes_follow_retrace_start) << "the DAC is written as the retrace begins";
+        bool index_here = index_every_step || k == 0;
+        EXPECT_EQ(step.index_writes, index_here ? std::vector<std::uint8_t>{0} : std::vector<std::uint8_t>{});
+        EXPECT_EQ(step.values, std::vector<std::uint8_t>(palettes[k].begin(), palettes[k].end()));
+        EXPECT_EQ(step.pause, pause);
+        EXPECT_EQ(step.other_accesses, 0);
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 std::vector<Access> parse_trace(const std::vector<std::string>& lines) {

@@ -13,9 +13,6 @@
 
 namespace vga400::test {
 
-// The frame period of the planar mode: 800 dots x 449 lines at 25.175 MHz.
-inline constexpr double kFrameSeconds = 800.0 * 449 / 25.175e6;
-
 class EffectsTest : public MachineTest {
 protected:
     void SetUp() override {
@@ -43,25 +40,9 @@ protected:
         return p;
     }
 
-    // Every step: one wait for a retrace start, right after which the DAC is
-    // written with `palettes[k]` (768 components, entry 0 first), then the
-    // pause. Entry number 0 is written in every step, or, for the ramp, once
-    // before the first wait.
+    // The recorded effect's steps, as expect_steps checks them.
     void expect_steps(const std::vector<Palette>& palettes, unsigned pause, bool index_in_every_step) {
-        std::vector<DacStep> s = steps();
-        ASSERT_EQ(s.size(), palettes.size()) << "steps";
-        for (std::size_t k = 0; k < s.size(); ++k) {
-            SCOPED_TRACE("step " + std::to_string(k + 1));
-            EXPECT_EQ(s[k].retrace_starts, 1);
-            EXPECT_TRUE(s[k].writes_follow_retrace_start) << "the DAC is written as the retrace begins";
-            bool index_here = index_in_every_step || k == 0;
-            EXPECT_EQ(s[k].index_writes, index_here ? std::vector<std::uint8_t>{0} : std::vector<std::uint8_t>{});
-            ASSERT_EQ(s[k].values.size(), 768u);
-            EXPECT_EQ(values_of(s[k]), palettes[k]);
-            EXPECT_EQ(s[k].pause, pause);
-            EXPECT_EQ(s[k].other_accesses, 0);
-            if (HasFailure()) return;
-        }
+        test::expect_steps(steps(), palettes, pause, index_in_every_step);
     }
 };
 

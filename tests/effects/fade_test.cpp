@@ -88,21 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, FadeRunLevel,
                                            LevelCase{63, 32767, 0x47, "product's low 16 bits 32705, / 100 = 327"},
                                            LevelCase{1, -32768, 0xB9, "-32768 / 100 = -327"}));
 
-// A step: the retrace wait, fade_run at the step's level, the pause.
-std::vector<Palette> levels_of(const Palette& palette, int first, int last) {
-    std::vector<Palette> palettes;
-    for (int level = first; first > last ? level >= last : level <= last; level += first > last ? -1 : 1)
-        palettes.push_back(at_level(palette, level));
-    return palettes;
-}
-
 TEST_F(EffectsTest, FadeInShowsLevels100DownTo1OneARetraceWithAPauseAfterEachAndEndsBlack) {
     use_palette(colourful_palette());
     double start = seconds_now();
     fade_in(100);
     double took = seconds_now() - start;
 
-    expect_steps(levels_of(colourful_palette(), 100, 1), 100, true);
+    expect_steps(fade_levels(colourful_palette(), 100, 1), 100, true);
     EXPECT_EQ(dac(), Palette{});
     // 100 pauses of 100 ms, and each retrace wait at most a frame.
     EXPECT_GT(took, 10.0);
@@ -113,7 +105,7 @@ TEST_F(EffectsTest, FadeOutShowsLevels0UpTo99AndEndsOneBelowEveryNonZeroComponen
     use_palette(colourful_palette());
     fade_out(100);
 
-    expect_steps(levels_of(colourful_palette(), 0, 99), 100, true);
+    expect_steps(fade_levels(colourful_palette(), 0, 99), 100, true);
     Palette expected = colourful_palette();
     for (std::uint8_t& c : expected)
         if (c != 0) --c;
@@ -136,7 +128,7 @@ TEST_P(EveryFade, WithoutPauseStillWaitsForOneRetraceAStep) {
     std::uint64_t frames = pc().frames_scanned();
     GetParam().run(0);
     EXPECT_EQ(pc().frames_scanned() - frames, 100u) << "one frame a step, not fewer";
-    expect_steps(levels_of(colourful_palette(), GetParam().first_level, GetParam().last_level), 0, true);
+    expect_steps(fade_levels(colourful_palette(), GetParam().first_level, GetParam().last_level), 0, true);
 }
 
 TEST_P(EveryFade, NegativePauseIsTheDelaysUnsigned16BitCount) {

@@ -11,12 +11,6 @@
 namespace vga400::test {
 namespace {
 
-std::vector<Palette> passes_of(const Palette& palette, int passes) {
-    std::vector<Palette> palettes;
-    for (int k = 1; k <= passes; ++k) palettes.push_back(toward_grey(palette, k));
-    return palettes;
-}
-
 TEST_F(EffectsTest, GrayRunOnAGreyPaletteMakesOnePassThatWritesItUnchangedAndPausesOnce) {
     use_palette(grey_palette());
     gray_run(37);
@@ -83,7 +77,7 @@ TEST_F(EffectsTest, GrayRunOnAColourfulPaletteMovesEveryComponentOneUnitAPassUnt
     Palette palette = colourful_palette();
     use_palette(palette);
     gray_run(5);
-    expect_steps(passes_of(palette, passes_to_grey(palette)), 5, false);
+    expect_steps(grey_passes(palette), 5, false);
     for (int e = 0; e < 256; ++e) {
         std::uint8_t grey = grey_value(palette[e * 3], palette[e * 3 + 1], palette[e * 3 + 2]);
         EXPECT_EQ(dac()[e * 3], grey);

@@ -11,10 +11,11 @@
 
 #include "tests/effects/dac_steps.h"
 #include "tests/effects/palettes.h"
+#include "tests/support/data_picture.h"
 #include "tests/support/frame_files.h"
-#include "tests/support/pcx_picture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/trace_file.h"
 
 namespace vga400::test {
@@ -22,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The frame period of the planar mode: 800 dots x 449 lines at 25.175 MHz.
-constexpr double kFrameSeconds = 800.0 * 449 / 25.175e6;
 constexpr double kPauseSeconds = 0.1;
 
 struct ShownFrame {
@@ -38,18 +37,9 @@ std::vector<ShownFrame> read_frames(const std::string& dir) {
     return frames;
 }
 
-class Ovak15 : public ::testing::Test {
+class Ovak15 : public Maul01ProgramTest {
 protected:
-    static void SetUpTestSuite() { picture_ = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx"); }
-
-    void SetUp() override {
-        ASSERT_TRUE(picture_) << "maul01.pcx in the data folder";
-        ASSERT_EQ(picture_->width, 320);
-        ASSERT_EQ(picture_->height, 200);
-    }
-
-    static const PcxPicture& picture() { return *picture_; }
-    static const Palette& colours() { return picture_->palette6; }
+    static const Palette& colours() { return picture().palette6; }
 
     static Palette grey() { return toward_grey(colours(), passes_to_grey(colours())); }
 
@@ -61,24 +51,11 @@ protected:
     }
 
     // The picture over the whole of page 0, each of its rows on two page
-    // rows, in the given palette.
-    static void expect_picture(const Frame& shown, const Palette& palette) {
-        ASSERT_EQ(shown.width, 320);
-        ASSERT_EQ(shown.height, 400);
-        EXPECT_EQ(shown.palette, palette);
-        int wrong = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 320; ++x)
-                if (shown.at(x, y) != picture().at(x, y / 2) && ++wrong <= 5)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int{shown.at(x, y)};
-        EXPECT_EQ(wrong, 0) << "pixels that differ from the picture";
-    }
+    // rows.
+    static std::uint8_t doubled(int x, int y) { return picture().at(x, y / 2); }
 
     static void expect_snapshot(const std::string& path, const Palette& palette, const std::string& what) {
-        SCOPED_TRACE(what);
-        std::optional<Frame> shown = read_png(path);
-        ASSERT_TRUE(shown);
-        expect_picture(*shown, palette);
+        expect_screen(path, palette, doubled, what);
     }
 
     // The frames of one effect, frames[begin, end): each shows the picture
@@ -98,7 +75,7 @@ protected:
             if (step == steps.end()) return 0;
             previous = static_cast<int>(step - steps.begin());
             shown.emplace_back(frames[i].number, previous);
-            expect_picture(frames[i].frame, *step);
+            expect_screen(frames[i].frame, *step, doubled);
         }
         EXPECT_EQ(previous, static_cast<int>(steps.size()) - 1) << "the effect ends at its last step";
         EXPECT_GE(shown.size(), 2u);
@@ -111,23 +88,7 @@ protected:
                 << "step " << step << " out of pace";
         return spacing;
     }
-
-private:
-    static inline std::optional<PcxPicture> picture_;
 };
-
-std::vector<Palette> fade_levels(const Palette& palette, int first, int last) {
-    std::vector<Palette> steps;
-    int direction = first > last ? -1 : 1;
-    for (int level = first; level != last + direction; level += direction) steps.push_back(at_level(palette, level));
-    return steps;
-}
-
-std::vector<Palette> grey_passes(const Palette& palette) {
-    std::vector<Palette> steps;
-    for (int k = 1; k <= passes_to_grey(palette); ++k) steps.push_back(toward_grey(palette, k));
-    return steps;
-}
 
 TEST_F(Ovak15, ShowsThePictureThenBlackThenLevel99ThenGreyAtItsFourKeyWaits) {
     // All four keys are there from the start: the effects leave them to the
@@ -163,19 +124,9 @@ TEST_F(Ovak15, EachEffectStepWaitsForARetraceWritesTheDacAndPauses100Ms) {
     for (int n = 1; n <= 3; ++n) {
         const Effect& effect = effects[n - 1];
         SCOPED_TRACE(effect.what);
-        std::vector<DacStep> steps = split_into_steps(parse_trace(trace_after_key_wait(lines, n)));
-        ASSERT_EQ(steps.size(), effect.steps.size());
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            SCOPED_TRACE("step " + std::to_string(k + 1));
-            EXPECT_EQ(steps[k].retrace_starts, 1);
-            EXPECT_TRUE(steps[k].writes_follow_retrace_start);
-            bool index_here = effect.index_every_step || k == 0;
-            EXPECT_EQ(steps[k].index_writes, index_here ? std::vector<std::uint8_t>{0} : std::vector<std::uint8_t>{});
-            EXPECT_EQ(steps[k].values, std::vector<std::uint8_t>(effect.steps[k].begin(), effect.steps[k].end()));
-            EXPECT_EQ(steps[k].pause, 100u);
-            EXPECT_EQ(steps[k].other_accesses, 0);
-            if (HasFailure()) return;
-        }
+        expect_steps(split_into_steps(parse_trace(trace_after_key_wait(lines, n))), effect.steps, 100,
+                     effect.index_every_step);
+        if (HasFailure()) return;
     }
     EXPECT_EQ(trace_after_key_wait(lines, 4), std::vector<std::string>{"mode 3"});
 }

@@ -35,6 +35,13 @@ Palette at_level(const Palette& palette, int level) {
     return p;
 }
 
+std::vector<Palette> fade_levels(const Palette& palette, int first, int last) {
+    std::vector<Palette> palettes;
+    int direction = first > last ? -1 : 1;
+    for (int level = first; level != last + direction; level += direction) palettes.push_back(at_level(palette, level));
+    return palettes;
+}
+
 std::uint8_t grey_value(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return static_cast<std::uint8_t>((30 * r + 59 * g + 11 * b) / 100);
 }
@@ -58,6 +65,12 @@ int passes_to_grey(const Palette& palette) {
         for (std::size_t i = e * 3; i < e * 3 + 3; ++i) passes = std::max(passes, std::abs(palette[i] - grey));
     }
     return passes;
+}
+
+std::vector<Palette> grey_passes(const Palette& palette) {
+    std::vector<Palette> palettes;
+    for (int k = 1; k <= passes_to_grey(palette); ++k) palettes.push_back(toward_grey(palette, k));
+    return palettes;
 }
 
 }  // namespace vga400::test

@@ -11,8 +11,8 @@
 
 #include "platform/adapter/bios_modes.h"
 #include "tests/support/files.h"
-#include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/trace_file.h"
 
 namespace vga400 {
@@ -75,18 +75,9 @@ TEST_P(DriverProgram, ShowsItsPictureAtTheKeyWaitAndEndsNormally) {
     EXPECT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(run.out, "") << "nothing on standard output on a normal run";
     ASSERT_EQ(run.snapshots.size(), 1u) << "one key wait";
-    auto shown = test::read_png(run.snapshots[0]);
-    ASSERT_TRUE(shown);
     Frame expected = c.screen();
-    EXPECT_EQ(shown->width, expected.width);
-    EXPECT_EQ(shown->height, expected.height);
-    EXPECT_EQ(shown->palette, expected.palette);
-    int wrong = 0;
-    for (std::size_t i = 0; i < expected.pixels.size() && i < shown->pixels.size(); ++i)
-        if (shown->pixels[i] != expected.pixels[i] && ++wrong <= 5)
-            ADD_FAILURE() << "pixel (" << i % 320 << "," << i / 320 << ") is " << int(shown->pixels[i]) << ", expected "
-                          << int(expected.pixels[i]);
-    EXPECT_EQ(wrong, 0);
+    test::expect_screen(
+        run.snapshots[0], expected.palette, [&](int x, int y) { return expected.at(x, y); }, "the key wait");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DriverProgram,

@@ -10,44 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pcx_picture.h"
-#include "tests/support/png_read.h"
+#include "tests/support/data_picture.h"
 #include "tests/support/run_program.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/trace_file.h"
 
 namespace vga400::test {
 namespace {
 
-using PixelRule = std::function<std::uint8_t(int x, int y)>;
-
-class PageCopyProgram : public ::testing::Test {
+class PageCopyProgram : public Maul01ProgramTest {
 protected:
-    static void SetUpTestSuite() { picture_ = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx"); }
-
-    void SetUp() override {
-        ASSERT_TRUE(picture_) << "maul01.pcx in the data folder";
-        ASSERT_EQ(picture_->width, 320);
-        ASSERT_EQ(picture_->height, 200);
-    }
-
-    static const PcxPicture& picture() { return *picture_; }
-
     // The screen of one key wait: 320 x 400 in the picture's palette, each
     // pixel as the rule says.
     static void expect_screen(const std::string& snapshot, const PixelRule& rule, const std::string& what) {
-        SCOPED_TRACE(what);
-        std::optional<Frame> shown = read_png(snapshot);
-        ASSERT_TRUE(shown);
-        ASSERT_EQ(shown->width, 320);
-        ASSERT_EQ(shown->height, 400);
-        EXPECT_EQ(shown->palette, picture().palette6) << "the picture's palette";
-        int wrong = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 320; ++x)
-                if (shown->at(x, y) != rule(x, y) && ++wrong <= 5)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int{shown->at(x, y)} << ", expected "
-                                  << int{rule(x, y)};
-        EXPECT_EQ(wrong, 0) << "pixels that differ";
+        test::expect_screen(snapshot, picture().palette6, rule, what);
     }
 
     static std::uint8_t doubled(int x, int y) { return picture().at(x, y / 2); }
@@ -60,9 +36,6 @@ protected:
         EXPECT_EQ(r.out, "") << "nothing on standard output on a normal run";
         return r;
     }
-
-private:
-    static inline std::optional<PcxPicture> picture_;
 };
 
 TEST_F(PageCopyProgram, Ovak14ShowsThePictureAboveThenItsTopLeft80By110PixelsAgainAtColumns80To159OfRows201To310) {

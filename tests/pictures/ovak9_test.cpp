@@ -3,10 +3,12 @@
 // cel's own palette.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/pictures/test_files.h"
 #include "tests/support/files.h"
-#include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
+#include "tests/support/screen_check.h"
 
 namespace vga400::test {
 namespace {
@@ -24,22 +26,15 @@ TEST(Ovak9, ShowsTheCelAt100_100CutAtTheEdgesInItsPalette) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.out, "");
     ASSERT_EQ(run.snapshots.size(), 1u) << "one key wait";
-    std::optional<Frame> screen = read_png(run.snapshots[0]);
-    ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->width, 320);
-    ASSERT_EQ(screen->height, 400);
-
-    for (int i = 0; i < 768; ++i) ASSERT_EQ(screen->palette[i], cel[32 + i] & 0x3F) << "palette byte " << i;
-    int wrong = 0;
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 320; ++x) {
+    std::array<std::uint8_t, 768> palette{};
+    for (int i = 0; i < 768; ++i) palette[i] = cel[32 + i] & 0x3F;
+    expect_screen(
+        run.snapshots[0], palette,
+        [&](int x, int y) -> std::uint8_t {
             bool on_picture = x >= 100 && y >= 100;
-            std::uint8_t want = on_picture ? cel[800 + std::size_t(y - 100) * width + (x - 100)] : 0;
-            if (screen->at(x, y) != want && ++wrong <= 5)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int{screen->at(x, y)} << ", want "
-                              << int{want};
-        }
-    EXPECT_EQ(wrong, 0);
+            return on_picture ? cel[800 + std::size_t(y - 100) * width + (x - 100)] : 0;
+        },
+        "the key wait");
 }
 
 }  // namespace

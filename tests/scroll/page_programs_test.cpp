@@ -9,7 +9,7 @@
 #include "platform/adapter/bios_modes.h"
 #include "tests/scroll/saved_frames.h"
 #include "tests/scroll/screen_model.h"
-#include "tests/support/pcx_picture.h"
+#include "tests/support/data_picture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/run_program.h"
 
@@ -29,12 +29,12 @@ struct Pictures {
 const Pictures& pictures() {
     static const Pictures loaded = [] {
         Pictures p;
-        std::optional<PcxPicture> one = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx");
-        std::optional<PcxPicture> two = read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul02.pcx");
+        const std::optional<PcxPicture>& one = data_picture("maul01.pcx");
+        const std::optional<PcxPicture>& two = data_picture("maul02.pcx");
         if (!one || !two) return p;
         p.maul01 = doubled_picture(block_320x200(*one));
         p.maul02 = doubled_picture(block_320x200(*two));
-        for (int k = 0; k < 768; ++k) p.palette[k] = static_cast<std::uint8_t>(two->palette[k] >> 2);
+        p.palette = two->palette6;
         return p;
     }();
     return loaded;
@@ -43,8 +43,8 @@ const Pictures& pictures() {
 class PagePrograms : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul01.pcx")) << "maul01.pcx";
-        ASSERT_TRUE(read_pcx_picture(std::string(VGA400_DATA_DIR) + "/maul02.pcx")) << "maul02.pcx";
+        ASSERT_TRUE(data_picture("maul01.pcx")) << "maul01.pcx";
+        ASSERT_TRUE(data_picture("maul02.pcx")) << "maul02.pcx";
         ASSERT_NE(pictures().maul01, pictures().maul02) << "the scrolls need two different pictures";
     }
 };
