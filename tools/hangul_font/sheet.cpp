@@ -1,14 +1,12 @@
 #include "sheet.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/code_page_437.h"
+#include "platform/png_file.h"
 
 namespace hangul_font {
 
@@ -20,44 +18,22 @@ constexpr std::uint8_t paper = 255;
 constexpr std::uint8_t ink = 0;
 constexpr std::uint8_t source_ink = 140;
 
-class Canvas {
-public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height, paper) {}
+// The three shades as 6-bit greys: black ink, the source's grey, white paper.
+vga400::Frame blank_sheet(int width, int height) {
+    vga400::Frame sheet{width, height, std::vector<std::uint8_t>(std::size_t(width) * height, paper), {}};
+    for (const auto& [index, grey] : {std::pair{ink, 0}, std::pair{source_ink, 35}, std::pair{paper, 63}})
+        std::fill_n(sheet.palette.begin() + index * 3, 3, static_cast<std::uint8_t>(grey));
+    return sheet;
+}
 
-    void draw(const Glyph& glyph, int x, int y, std::uint8_t shade) {
-        for (int row = 0; row < glyph_rows; ++row)
-            for (int column = 0; column < glyph_columns; ++column)
-                if (pixel(glyph, row, column))
-                    for (int dy = 0; dy < scale; ++dy)
-                        for (int dx = 0; dx < scale; ++dx)
-                            pixels_[std::size_t(y + row * scale + dy) * width_ + x + column * scale + dx] = shade;
-    }
-
-    bool write_png(const std::string& path) const {
-        const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-        if (!file) return false;
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png ? png_create_info_struct(png) : nullptr;
-        if (info == nullptr || setjmp(png_jmpbuf(png))) {
-            png_destroy_write_struct(&png, &info);
-            return false;
-        }
-        png_init_io(png, file.get());
-        png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < height_; ++y)
-            png_write_row(png, const_cast<png_bytep>(pixels_.data() + std::size_t(y) * width_));
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-        return std::fflush(file.get()) == 0;
-    }
-
-private:
-    int width_;
-    int height_;
-    std::vector<std::uint8_t> pixels_;
-};
+void draw(vga400::Frame& sheet, const Glyph& glyph, int x, int y, std::uint8_t shade) {
+    for (int row = 0; row < glyph_rows; ++row)
+        for (int column = 0; column < glyph_columns; ++column)
+            if (pixel(glyph, row, column))
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        sheet.pixels[std::size_t(y + row * scale + dy) * sheet.width + x + column * scale + dx] = shade;
+}
 
 }  // namespace
 
@@ -80,16 +56,16 @@ bool write_sheet(const std::string& path, const JamoFont& font, const SyllableBi
     const int lines = count == 0 ? 1 : (count + sheet_columns - 1) / sheet_columns;
     const int columns = std::min(count == 0 ? 1 : count, sheet_columns);
     const int step = cell * scale;
-    Canvas canvas(columns * step, 2 * lines * step);
+    vga400::Frame sheet = blank_sheet(columns * step, 2 * lines * step);
     for (int i = 0; i < count; ++i) {
         const int n = syllables[i];
         if (n == no_syllable) continue;
         const int x = i % sheet_columns * step + scale;
         const int y = 2 * (i / sheet_columns) * step + scale;
-        canvas.draw(compose(font, syllable_parts(n)), x, y, ink);
-        canvas.draw(targets[n], x, y + step, source_ink);
+        draw(sheet, compose(font, syllable_parts(n)), x, y, ink);
+        draw(sheet, targets[n], x, y + step, source_ink);
     }
-    return canvas.write_png(path);
+    return vga400::write_png(path, sheet);
 }
 
 }  // namespace hangul_font
