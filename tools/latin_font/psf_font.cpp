@@ -1,8 +1,10 @@
 #include "psf_font.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "file_bytes.h"
+#include "platform/code_page_437.h"
 
 namespace {
 
@@ -33,27 +35,11 @@ std::uint32_t read_le32(std::span<const std::uint8_t> bytes, std::size_t offset)
 }
 
 char32_t decode_utf8(std::span<const std::uint8_t> bytes, std::size_t& pos) {
-    const std::uint8_t lead = bytes[pos++];
-    if (lead < 0x80) return lead;
-    int continuation_count = 0;
-    char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        continuation_count = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        continuation_count = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        continuation_count = 3;
-        value = lead & 0x07;
-    } else {
-        fail("invalid UTF-8 in the Unicode table");
-    }
-    for (int i = 0; i < continuation_count; ++i) {
-        if (pos >= bytes.size() || (bytes[pos] & 0xC0) != 0x80) fail("invalid UTF-8 in the Unicode table");
-        value = value << 6 | (bytes[pos++] & 0x3F);
-    }
-    return value;
+    const std::string_view rest(reinterpret_cast<const char*>(bytes.data()) + pos, bytes.size() - pos);
+    const auto next = vga400::first_utf8_char(rest);
+    if (!next) fail("invalid UTF-8 in the Unicode table");
+    pos += next->length;
+    return next->character;
 }
 
 // Both decoders stop after the entry of the last glyph; anything behind it is ignored.
