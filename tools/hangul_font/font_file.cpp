@@ -1,7 +1,8 @@
 #include "font_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
+
+#include "byte_file.h"
 
 namespace hangul_font {
 
@@ -46,17 +47,20 @@ std::optional<JamoFont> font_from_bytes(const std::vector<std::uint8_t>& bytes) 
 }
 
 bool write_font_file(const std::string& path, const JamoFont& font) {
-    const auto bytes = font_file_bytes(font);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    try {
+        vga400::write_byte_file(path, font_file_bytes(font));
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 std::optional<JamoFont> read_font_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return font_from_bytes(bytes);
+    try {
+        return font_from_bytes(vga400::read_file_bytes(path));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace hangul_font

@@ -1,6 +1,6 @@
 #include "font_file.h"
 
-#include "file_bytes.h"
+#include "byte_file.h"
 
 std::vector<std::uint8_t> font_file_bytes(const LatinFont& font) {
     std::vector<std::uint8_t> bytes;
@@ -9,4 +9,6 @@ std::vector<std::uint8_t> font_file_bytes(const LatinFont& font) {
     return bytes;
 }
 
-void write_font_file(const std::string& path, const LatinFont& font) { write_file_bytes(path, font_file_bytes(font)); }
+void write_font_file(const std::string& path, const LatinFont& font) {
+    vga400::write_byte_file(path, font_file_bytes(font));
+}

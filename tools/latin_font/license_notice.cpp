@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "byte_file.h"
 #include "file_bytes.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string license_notice(std::span<const std::string> font_names, const std::s
     text += "), arranged in the PC code page 437 layout; the few glyphs that none of them has drawn for this font.\n\n";
 
     const std::filesystem::path dir(copyright_dir);
-    text += as_text(read_file_bytes((dir / "copyright").string()));
+    text += as_text(vga400::read_file_bytes((dir / "copyright").string()));
     const std::filesystem::path font_notice = dir / "copyright.fonts.gz";
     if (std::filesystem::exists(font_notice)) {
         text += "\n\n--- copyright.fonts ---\n\n";

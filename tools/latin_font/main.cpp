@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
+#include "byte_file.h"
 #include "font_file.h"
 #include "latin_font.h"
 #include "license_notice.h"
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
         write_font_file(options.output, latin);
         if (!options.license_output.empty()) {
             const std::string notice = license_notice(font_names, options.copyright_dir);
-            write_file_bytes(options.license_output,
-                             std::span(reinterpret_cast<const std::uint8_t*>(notice.data()), notice.size()));
+            vga400::write_byte_file(options.license_output,
+                                    std::span(reinterpret_cast<const std::uint8_t*>(notice.data()), notice.size()));
         }
         print_summary(options, latin);
     } catch (const std::exception& error) {

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     try {
-        write_byte_file(folder + "/maul01.pcx", pcx_file_bytes(day_scene()));
-        write_byte_file(folder + "/maul02.pcx", pcx_file_bytes(dusk_scene()));
-        write_byte_file(folder + "/scale.cel", cel_file_bytes(scale_picture()));
+        vga400::write_byte_file(folder + "/maul01.pcx", pcx_file_bytes(day_scene()));
+        vga400::write_byte_file(folder + "/maul02.pcx", pcx_file_bytes(dusk_scene()));
+        vga400::write_byte_file(folder + "/scale.cel", cel_file_bytes(scale_picture()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mkpictures: %s\n", error.what());
         return 1;
