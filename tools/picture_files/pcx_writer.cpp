@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "byte_order.h"
+#include "platform/frame.h"
 
 namespace vga400::pictures {
 
@@ -25,9 +26,9 @@ std::array<std::uint8_t, kPcxHeaderSize> pcx_header(const Picture& picture) {
     put_le16(header, 14, 72);
     for (std::size_t i = 0; i < 16; ++i) {
         const Rgb& entry = picture.palette[i];
-        header[16 + 3 * i] = pcx_palette_component(entry.red);
-        header[17 + 3 * i] = pcx_palette_component(entry.green);
-        header[18 + 3 * i] = pcx_palette_component(entry.blue);
+        header[16 + 3 * i] = widen6(entry.red);
+        header[17 + 3 * i] = widen6(entry.green);
+        header[18 + 3 * i] = widen6(entry.blue);
     }
     header[65] = 1;                       // planes
     put_le16(header, 66, picture.width);  // bytes per row: no padding byte
@@ -71,9 +72,9 @@ std::vector<std::uint8_t> pcx_file_bytes(const Picture& picture) {
     }
     file.push_back(kPcxPaletteMarker);
     for (const Rgb& entry : picture.palette) {
-        file.push_back(pcx_palette_component(entry.red));
-        file.push_back(pcx_palette_component(entry.green));
-        file.push_back(pcx_palette_component(entry.blue));
+        file.push_back(widen6(entry.red));
+        file.push_back(widen6(entry.green));
+        file.push_back(widen6(entry.blue));
     }
     return file;
 }

@@ -19,10 +19,4 @@ std::vector<std::uint8_t> pcx_encode_row(std::span<const std::uint8_t> row);
 // `width` bytes a row, then the 0Ch marker and 768 bytes of 8-bit palette.
 std::vector<std::uint8_t> pcx_file_bytes(const Picture& picture);
 
-// A 6-bit DAC component widened to the 8 bits a PCX palette holds, so that
-// shifting it right by 2 gives the component back.
-constexpr std::uint8_t pcx_palette_component(std::uint8_t six_bit) {
-    return static_cast<std::uint8_t>((six_bit << 2) | (six_bit >> 4));
-}
-
 }  // namespace vga400::pictures
