@@ -111,11 +111,8 @@ DrawingSearch::DrawingSearch(const PartDrawings& drawings, const SyllableBitmaps
             const int i = static_cast<int>(part);
             touching_in_source_[n][i] = meet(grown(parts[i]), parts[(i + 1) % 3] | parts[(i + 2) % 3]);
         }
-    for (int slot = 0; slot < slot_count; ++slot) {
-        const Part part = part_of_slot(slot);
-        part_of_slot_.push_back(part);
+    for (int slot = 0; slot < slot_count; ++slot)
         if (!users_[slot].empty()) candidates_[slot] = candidates_of_slot(slot, users_, drawings);
-    }
 }
 
 std::vector<Glyph> DrawingSearch::covers(const JamoFont& font, int slot) const {
@@ -126,7 +123,7 @@ std::vector<Glyph> DrawingSearch::covers(const JamoFont& font, int slot) const {
 
 long DrawingSearch::cost(int slot, const Glyph& glyph, const std::vector<Glyph>& covers, long limit) const {
     const auto& users = users_[slot];
-    const int part = static_cast<int>(part_of_slot_[slot]);
+    const int part = static_cast<int>(part_of_slot(slot));
     const Glyph around = grown(glyph);
     long sum = 0;
     for (std::size_t i = 0; i < users.size() && sum < limit; ++i) {

@@ -50,7 +50,6 @@ private:
     std::vector<std::vector<Glyph>> candidates_;  // whole drawings of each slot
     // Whether the source's drawing of syllable n lets the part touch the others.
     std::vector<std::array<bool, 3>> touching_in_source_;
-    std::vector<Part> part_of_slot_;
 };
 
 }  // namespace hangul_font

@@ -11,15 +11,6 @@ bool has_part(const SyllableParts& parts, Part part) {
     return false;
 }
 
-Glyph& part_glyph(JamoFont& font, const SyllableParts& parts, Part part) {
-    switch (part) {
-        case Part::initial: return font.first[parts.initial_set][parts.initial];
-        case Part::medial: return font.mid[parts.medial_set][parts.medial];
-        case Part::final_: break;
-    }
-    return font.endtable[parts.final_set][parts.final_];
-}
-
 const Glyph& part_glyph(const JamoFont& font, const SyllableParts& parts, Part part) {
     switch (part) {
         case Part::initial: return font.first[parts.initial_set][parts.initial];

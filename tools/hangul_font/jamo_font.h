@@ -23,7 +23,6 @@ inline constexpr Part all_parts[] = {Part::initial, Part::medial, Part::final_};
 bool has_part(const SyllableParts& parts, Part part);
 
 // The glyph that the syllable takes for the part, from the part's set.
-Glyph& part_glyph(JamoFont& font, const SyllableParts& parts, Part part);
 const Glyph& part_glyph(const JamoFont& font, const SyllableParts& parts, Part part);
 
 // The syllable's glyph as the text output composes it; absent parts add nothing.

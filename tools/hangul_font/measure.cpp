@@ -2,24 +2,19 @@
 
 namespace hangul_font {
 
-std::vector<int> wrong_pixels_per_syllable(const JamoFont& font, const SyllableBitmaps& targets) {
-    std::vector<int> wrong(syllable_count);
-    for (int n = 0; n < syllable_count; ++n) wrong[n] = wrong_pixels(compose(font, syllable_parts(n)), targets[n]);
-    return wrong;
-}
-
 Measurement measure(const JamoFont& font, const SyllableBitmaps& targets, const Legibility& legibility,
                     const std::vector<bool>& frequent) {
     Measurement m{};
     long total = 0;
     int exact = 0;
     int within4 = 0;
-    const auto wrong = wrong_pixels_per_syllable(font, targets);
     for (int n = 0; n < syllable_count; ++n) {
-        total += wrong[n];
-        exact += wrong[n] == 0;
-        within4 += wrong[n] <= 4;
-        if (legibility.reads_as_itself(compose(font, syllable_parts(n)), n)) continue;
+        const Glyph composed = compose(font, syllable_parts(n));
+        const int wrong = wrong_pixels(composed, targets[n]);
+        total += wrong;
+        exact += wrong == 0;
+        within4 += wrong <= 4;
+        if (legibility.reads_as_itself(composed, n)) continue;
         ++m.read_as_another;
         if (n < static_cast<int>(frequent.size()) && frequent[n]) ++m.frequent_read_as_another;
     }

@@ -18,9 +18,6 @@ struct Measurement {
     double within4_percent;        // syllables with at most 4 wrong pixels
 };
 
-// Wrong pixels of every syllable, composed from `font`, against `targets`.
-std::vector<int> wrong_pixels_per_syllable(const JamoFont& font, const SyllableBitmaps& targets);
-
 Measurement measure(const JamoFont& font, const SyllableBitmaps& targets, const Legibility& legibility,
                     const std::vector<bool>& frequent);
 

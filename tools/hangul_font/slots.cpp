@@ -21,16 +21,11 @@ Glyph& slot_glyph(JamoFont& font, int slot) {
 
 SlotUsage slot_usage() {
     SlotUsage usage;
-    usage.slots_of_syllable.resize(syllable_count);
     usage.syllables_of_slot.resize(slot_count);
     for (int n = 0; n < syllable_count; ++n) {
         const auto parts = syllable_parts(n);
-        for (int i = 0; i < 3; ++i) {
-            const Part part = all_parts[i];
-            const int slot = has_part(parts, part) ? slot_of(parts, part) : no_slot;
-            usage.slots_of_syllable[n][i] = slot;
-            if (slot != no_slot) usage.syllables_of_slot[slot].push_back(n);
-        }
+        for (const Part part : all_parts)
+            if (has_part(parts, part)) usage.syllables_of_slot[slot_of(parts, part)].push_back(n);
     }
     return usage;
 }

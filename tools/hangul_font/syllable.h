@@ -28,7 +28,6 @@ struct SyllableParts {
     int initial_set;
     int medial_set;
     int final_set;
-    bool has_final() const { return final_ != 0; }
 };
 
 // Parts of syllable number n = (L * 21 + V) * 28 + T, counted from U+AC00.

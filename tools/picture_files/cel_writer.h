@@ -7,7 +7,6 @@
 
 namespace vga400::pictures {
 
-inline constexpr std::size_t kCelHeaderSize = 32;
 inline constexpr std::size_t kCelPaletteOffset = 32;
 inline constexpr std::size_t kCelPixelOffset = 800;
 
