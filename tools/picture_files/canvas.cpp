@@ -7,9 +7,11 @@ namespace vga400::pictures {
 
 namespace {
 
+bool on_canvas(const Canvas& canvas, int x, int y) { return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height; }
+
 void put(Canvas& canvas, int x, int y, const Shader& shader) {
-    if (x >= 0 && y >= 0 && x < canvas.width && y < canvas.height) {
-        canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] = shader(x, y);
+    if (on_canvas(canvas, x, y)) {
+        set_pixel(canvas, x, y, shader(x, y));
     }
 }
 
@@ -23,6 +25,12 @@ void fill_span(Canvas& canvas, int y, double from, double to, const Shader& shad
 }
 
 }  // namespace
+
+void set_pixel(Canvas& canvas, int x, int y, std::uint8_t index) {
+    if (on_canvas(canvas, x, y)) {
+        canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] = index;
+    }
+}
 
 Canvas blank_canvas(int width, int height) {
     return Canvas{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 0)};

@@ -26,6 +26,9 @@ Canvas blank_canvas(int width, int height);
 
 std::uint8_t pixel_at(const Canvas& canvas, int x, int y);
 
+// Sets one pixel; a pixel off the canvas is left out.
+void set_pixel(Canvas& canvas, int x, int y, std::uint8_t index);
+
 // Every shape covers the pixels whose centres lie inside it; all are clipped
 // to the canvas.
 void fill_rect(Canvas& canvas, int left, int top, int right, int bottom, const Shader& shader);

@@ -92,16 +92,7 @@ Point road_centre(double y) {
 }
 
 void draw_road(Canvas& canvas) {
-    std::vector<Point> outline;
-    for (int y = 127; y <= 200; ++y) {
-        const Point c = road_centre(y);
-        outline.push_back({c.x - c.y, static_cast<double>(y)});
-    }
-    for (int y = 200; y >= 127; --y) {
-        const Point c = road_centre(y);
-        outline.push_back({c.x + c.y, static_cast<double>(y)});
-    }
-    fill_polygon(canvas, outline, [](int x, int y) {
+    fill_polygon(canvas, strip_outline(road_centre, 127, 200), [](int x, int y) {
         const Point c = road_centre(y);
         const double across = (x + 0.5 - c.x) / c.y;
         const double rut = std::abs(std::abs(across) - 0.45) < 0.1 ? 0.14 : 0.0;
@@ -121,7 +112,7 @@ void draw_flowers(Canvas& canvas) {
             continue;
         }
         const Ramp ramp = random_unit(random) < 0.5 ? kPlaster : kRoofTile;
-        canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] = ramp_index(ramp, 0.9, x, y);
+        set_pixel(canvas, x, y, ramp_index(ramp, 0.9, x, y));
     }
 }
 

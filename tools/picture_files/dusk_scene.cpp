@@ -55,12 +55,10 @@ void draw_stars(Canvas& canvas) {
             y > 40 + 45 * random_unit(random)) {
             continue;
         }
-        canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] =
-            ramp_index(brightness > 0.5 ? kLight : kCloud, 0.25 + 0.6 * brightness, x, y);
+        set_pixel(canvas, x, y, ramp_index(brightness > 0.5 ? kLight : kCloud, 0.25 + 0.6 * brightness, x, y));
         if (brightness > 0.93 && x > 0 && x + 1 < canvas.width && y > 0) {
             for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                canvas.pixels[static_cast<std::size_t>(y + dy) * canvas.width + x + dx] =
-                    ramp_index(kCloud, 0.45, x + dx, y + dy);
+                set_pixel(canvas, x + dx, y + dy, ramp_index(kCloud, 0.45, x + dx, y + dy));
             }
         }
     }
@@ -136,9 +134,7 @@ void draw_reeds(Canvas& canvas) {
         const int height = random_between(random, 3, 8);
         for (int k = 0; k < height; ++k) {
             const int y = static_cast<int>(base) - k;
-            if (y >= 0 && y < canvas.height) {
-                canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] = ramp_index(kFoliage, 0.3, x, y);
-            }
+            set_pixel(canvas, x, y, ramp_index(kFoliage, 0.3, x, y));
         }
     }
 }
@@ -206,14 +202,7 @@ Point path_centre(double y) {
 }
 
 void draw_path(Canvas& canvas) {
-    std::vector<Point> outline;
-    for (int y = 128; y <= 200; ++y) {
-        outline.push_back({path_centre(y).x - path_centre(y).y, static_cast<double>(y)});
-    }
-    for (int y = 200; y >= 128; --y) {
-        outline.push_back({path_centre(y).x + path_centre(y).y, static_cast<double>(y)});
-    }
-    fill_polygon(canvas, outline, [](int x, int y) {
+    fill_polygon(canvas, strip_outline(path_centre, 128, 200), [](int x, int y) {
         const Point c = path_centre(y);
         const double across = (x + 0.5 - c.x) / c.y;
         const double gravel = 0.12 * (lattice_unit(x, y, 93) - 0.5);

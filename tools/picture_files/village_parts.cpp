@@ -16,6 +16,19 @@ double screen_distance(Point p, int x, int y) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+std::vector<Point> strip_outline(const std::function<Point(double y)>& centre, int top, int bottom) {
+    std::vector<Point> outline;
+    for (int y = top; y <= bottom; ++y) {
+        const Point c = centre(y);
+        outline.push_back({c.x - c.y, static_cast<double>(y)});
+    }
+    for (int y = bottom; y >= top; --y) {
+        const Point c = centre(y);
+        outline.push_back({c.x + c.y, static_cast<double>(y)});
+    }
+    return outline;
+}
+
 void draw_contact_shadow(Canvas& canvas, Point centre, double radius, double level) {
     fill_ellipse(canvas, centre, radius, radius / 4,
                  [=](int x, int y) { return ramp_index(kGrass, level + 0.08 * (lattice_unit(x, y, 5) - 0.5), x, y); });

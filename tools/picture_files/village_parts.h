@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "canvas.h"
 
 namespace vga400::pictures {
@@ -10,6 +13,10 @@ inline constexpr double kPixelAspect = 1.2;
 
 // The distance on the screen from p to the centre of pixel (x, y), in columns.
 double screen_distance(Point p, int x, int y);
+
+// The outline of a strip (a road or path) from row `top` down to row `bottom`
+// and back up, where centre(y) gives the strip's middle as x and its half width as y.
+std::vector<Point> strip_outline(const std::function<Point(double y)>& centre, int top, int bottom);
 
 // The darker patch of grass at the foot of a house or tree.
 void draw_contact_shadow(Canvas& canvas, Point centre, double radius, double level);
